@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <filesystem>
+#include <utility>
 
 namespace plotwright {
 
@@ -332,11 +333,14 @@ void FormMain::turn()
     m_pacing.turnBegins();
     CheckMouseEvent();
     m_pacing.letEventsRun(LeftDown || RightDown);
-    // The window is usable again after a dialog, except while a dialog that replaces the mission
-    // is up.
-    setEnabled(!m_model.replacementPending());
+    followDialogs();
     ShowView();
     m_model.NeedRedraw = true;
+}
+
+void FormMain::followDialogs()
+{
+    setEnabled(!(DialogUp && DialogUp()));
 }
 
 int FormMain::run()
@@ -456,6 +460,11 @@ void FormMain::AreaVisivel_MouseDown(int button, int /*shift*/, int x, int y)
     m_pointerY = y;
     if (button == ui::kLeftButton || button == ui::kRightButton) {
         m_bellRung = false;
+        // The press acts where the button went down, wherever the pointer is by the next turn.
+        m_pressedCell.reset();
+        if (pointerOnShownCell()) {
+            m_pressedCell = clampToMap(pointerCell(), m_model);
+        }
     }
     if (button == ui::kLeftButton) {
         LeftDown = true;
@@ -538,6 +547,9 @@ void FormMain::ringBell()
 
 void FormMain::editByMouse()
 {
+    // The first edit after a press acts on the cell pressed (a stroke starts there), however far
+    // the pointer went before this turn.
+    const std::optional<Cell> pressed = std::exchange(m_pressedCell, std::nullopt);
     // A held button dragged off the canvas (over its scroll bars, the palette, the panels) acts
     // only once it is back: no cell out of the author's sight is edited.
     const bool onShownCell = (LeftDown || RightDown) && pointerOnShownCell();
@@ -545,16 +557,22 @@ void FormMain::editByMouse()
         // The stroke is broken: off the canvas, the button up, another mode.
         m_lastPainted.reset();
     }
-    if (!onShownCell) {
+    if (!onShownCell && !(pressed && (LeftDown || RightDown))) {
         return;
     }
-    const Cell cell = clampToMap(pointerCell(), m_model);
+    const Cell cell = pressed.value_or(clampToMap(pointerCell(), m_model));
     const std::string where = cellText(cell);
     const std::string plain = "Position: " + std::to_string(cell.x) + "," + std::to_string(cell.y);
     switch (EditModeIdx) {
     case EditMap: {
-        if (LeftDown) {
-            paintTo(cell);
+        if (!LeftDown) {
+            break;
+        }
+        paintTo(cell);
+        if (!onShownCell) {
+            m_lastPainted.reset(); // the pointer left the canvas after the press
+        } else if (const Cell now = clampToMap(pointerCell(), m_model); now != cell) {
+            paintTo(now); // on from the cell pressed to where the pointer is now
         }
         break;
     }

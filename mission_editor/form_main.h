@@ -68,6 +68,10 @@ public:
     void Init();
     // One turn of the edit loop: the mouse edit, the pending events, the redraw.
     void turn();
+    // The window takes input exactly while none of its dialogs is up (DialogUp), so a dialog
+    // only ever acts on the mission it was shown for: nothing replaces the mission (New, Open)
+    // or changes it while one is up. Run at every turn and when a dialog closes.
+    void followDialogs();
     // How the turns are paced (tests give a clock and an event wait of their own).
     void setPacing(const EditLoopPacing& pacing) { m_pacing = pacing; }
     // Form_Load, then the edit loop until the window is closed. The program's exit code.
@@ -108,6 +112,8 @@ public:
     // Hooks of the dialogs: the settings dialog, and the save dialog with the name for its box.
     std::function<void()> ShowFormConfig;
     std::function<void(const std::string& fileName)> ShowFormSave;
+    // True while one of the window's dialogs (save, settings, open) is up.
+    std::function<bool()> DialogUp;
     // The screen's width in pixels (the primary screen's unless a test sets another).
     std::function<int()> ScreenWidth;
 
@@ -234,6 +240,7 @@ private:
     bool m_rightReleased = false;
     bool m_bellRung = false;           // the press being held has rung the bell
     std::optional<Cell> m_lastPainted; // the cell a held left button painted last turn
+    std::optional<Cell> m_pressedCell; // the shown cell a press went down on, until an edit saw it
     EditLoopPacing m_pacing;
     bool m_fromCode = false; // controls are being set from the model, not by the user
     bool m_running = true;

@@ -19,7 +19,8 @@ class EditorWindow
 public:
     virtual ~EditorWindow() = default;
 
-    // The main window's Enabled: off before a question or a dialog, on again when a dialog closes.
+    // The main window's Enabled: off before a question or a dialog, on again when a dialog closes
+    // (FormMain stays off while any of its dialogs is still up).
     virtual void setEditorEnabled(bool enabled) = 0;
     // The main window's Save button.
     virtual void setSaveButtonEnabled(bool enabled) = 0;

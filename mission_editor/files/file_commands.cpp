@@ -33,7 +33,6 @@ void FileCommands::showSave(bool quickSave)
 
 void FileCommands::showLoad()
 {
-    m_model.OpenPending = true;
     m_load.show();
 }
 
@@ -91,6 +90,12 @@ void FileCommands::SaveButton_Click()
 {
     m_editor.setSaveButtonEnabled(false);
     showSave(m_model.MissionFile != UntitledName);
+}
+
+void FileCommands::ConfigButton_Click()
+{
+    m_editor.setEditorEnabled(false);
+    m_config.bringUp();
 }
 
 void FileCommands::SaveAsButton_Click()

@@ -24,6 +24,8 @@ public:
     void LoadButton_Click();
     void SaveButton_Click();
     void SaveAsButton_Click();
+    // The Configurations button: the settings dialog for the mission as it is.
+    void ConfigButton_Click();
 
     // The close question was answered Yes: the save dialog asks for the name, with the mission's
     // own filled in.

@@ -10,7 +10,11 @@ namespace plotwright {
 
 void MainWindowLink::setEditorEnabled(bool enabled)
 {
-    m_form.setEnabled(enabled && !m_form.model().replacementPending());
+    if (enabled) {
+        m_form.followDialogs();
+    } else {
+        m_form.setEnabled(false);
+    }
 }
 
 void MainWindowLink::setSaveButtonEnabled(bool enabled)
@@ -49,7 +53,8 @@ FileDialogs::FileDialogs(FormMain& form)
     form.LoadButton.onClick = [this] { commands.LoadButton_Click(); };
     form.SaveButton.onClick = [this] { commands.SaveButton_Click(); };
     form.SaveAsButton.onClick = [this] { commands.SaveAsButton_Click(); };
-    form.ShowFormConfig = [this] { formConfig.bringUp(); };
+    form.ShowFormConfig = [this] { commands.ConfigButton_Click(); };
+    form.DialogUp = [this] { return formSave.visible() || formConfig.visible() || formLoad.visible(); };
     form.ShowFormSave = [this](const std::string&) { commands.saveBeforeClose(); };
 }
 

@@ -1,6 +1,7 @@
 #include "mission_editor/files/form_config.h"
 
 #include "mission_editor/files/mission_writer.h"
+#include "mission_editor/files/typed_text.h"
 
 #include "platform/text/vb.h"
 #include "platform/ui/message_boxes.h"
@@ -164,6 +165,9 @@ void FormConfig::Brief_Change()
 
 void FormConfig::ChangeButton_Click()
 {
+    if (refuseUnsavableLetters({&TitleText, &AutorText, &Brief})) {
+        return;
+    }
     for (const platform::ui::TextBox* box : {&TitleText, &AutorText, &Brief}) {
         if (!fitsQuotedText(box->text())) {
             platform::ui::msgBox(QuoteInTextMessage, platform::ui::MsgButtons::Ok,

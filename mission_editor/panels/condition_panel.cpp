@@ -2,6 +2,7 @@
 
 #include "mission_editor/files/code_tables.h"
 #include "mission_editor/files/mission_writer.h"
+#include "mission_editor/files/typed_text.h"
 #include "mission_editor/panels/condition_lines.h"
 #include "mission_editor/panels/list_mirror.h"
 
@@ -359,10 +360,14 @@ void ConditionPanel::AddIf_Click()
         switch (kind) {
         case 1:
         case 6:
-            value = countedIfValue(kind, IfText.text());
+            // A count the box does not hold would make a line that never holds.
+            if (holdsNumber(IfText.text())) {
+                value = countedIfValue(kind, IfText.text());
+            }
             break;
         case 3:
-            value = listedName(m_model.AnimationList, IfText.text());
+            // A name with letters the file cannot hold names no animation (none can have one).
+            value = IfText.fitsCodePage() ? listedName(m_model.AnimationList, IfText.text()) : std::nullopt;
             if (!value) {
                 showMessage(AnimationNotFoundMessage, ui::MsgIcon::None);
             }
@@ -532,7 +537,8 @@ void ConditionPanel::AddDo_Click()
         case 6:
         case 11: {
             const ItemList& names = kind == 11 ? m_model.AnimationAIList : m_model.AnimationList;
-            const std::optional<std::string> name = listedName(names, DoText.text());
+            const std::optional<std::string> name =
+                DoText.fitsCodePage() ? listedName(names, DoText.text()) : std::nullopt;
             if (!name) {
                 showMessage(DoText.text().empty() ? DoNameMissingMessage : DoNameNotFoundMessage,
                             ui::MsgIcon::Critical);
@@ -547,7 +553,9 @@ void ConditionPanel::AddDo_Click()
             break;
         }
         default:
-            if (!doTakesMapPick(kind) || !DoText.text().empty()) {
+            // A message says something, in letters the file can hold; a cell, object or enemy is
+            // there to be found.
+            if (!vb::trim(DoText.text()).empty() && !refuseUnsavableLetters({&DoText})) {
                 line = code + "," + DoText.text();
             }
             break;

@@ -2,6 +2,7 @@
 
 #include "mission_editor/files/code_tables.h"
 #include "mission_editor/files/mission_writer.h"
+#include "mission_editor/files/typed_text.h"
 #include "mission_editor/panels/list_mirror.h"
 
 #include "platform/text/codepage.h"
@@ -102,6 +103,10 @@ void TaskPanel::formLoad()
 
 void TaskPanel::showModel()
 {
+    // Every animation of an opened or new mission was inserted as it was read or made: its kinds
+    // can be chosen.
+    TaskCombo.setEnabled(true);
+    m_kindInHand = true;
     showEntries(m_animations, AnimationList);
     showEntries(m_tasks, TaskList);
     if (m_animations.empty()) {
@@ -138,24 +143,19 @@ void TaskPanel::animationButtonStates()
         KillTask.setEnabled(false);
         ChangeButton.setEnabled(false);
     } else {
-        enableAddTask();
+        AddTask.setEnabled(m_kindInHand);
     }
     if (m_tasks.empty()) {
         ChangeButton.setEnabled(false);
     }
 }
 
-void TaskPanel::enableAddTask()
-{
-    // A line is only inserted of a kind the author can choose: while the kind list is locked
-    // (after an animation was removed, until the next is inserted) so is Insert Task.
-    AddTask.setEnabled(TaskCombo.enabled());
-}
-
 void TaskPanel::AddAnimation_Click()
 {
     const std::string name = NameText.text();
-    if (!fitsQuotedText(name)) {
+    if (refuseUnsavableLetters({&NameText})) {
+        // The name stays in its box, to be mended.
+    } else if (!fitsQuotedText(name)) {
         // Conditions name the animation inside their quoted lines.
         ui::msgBox(QuoteInTextMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Editor");
     } else if (!name.empty()) {
@@ -182,6 +182,7 @@ void TaskPanel::AddAnimation_Click()
                 m_names[slot] = name;
                 addEntry(m_animations, AnimationList, name);
                 TaskCombo.setEnabled(true);
+                m_kindInHand = true;
                 NameText.setText("");
                 m_model.Modified = true;
             }
@@ -211,6 +212,7 @@ void TaskPanel::KillAnimation_Click()
     }
     m_model.Modified = true;
     TaskCombo.setEnabled(false);
+    m_kindInHand = false;
     animationButtonStates();
     ChangeButton.setEnabled(false);
 }
@@ -288,7 +290,9 @@ void TaskPanel::applyNumberRule()
 
 void TaskPanel::TaskCombo_Click()
 {
-    enableAddTask();
+    // A kind chosen in the list, or by a click on a line of it while the list is locked.
+    m_kindInHand = true;
+    AddTask.setEnabled(true);
     TaskText1.show();
     TaskText2.show();
     TaskText2.setLocked(false);
@@ -338,7 +342,9 @@ void TaskPanel::AddTask_Click()
     lookUpCurrent();
     const int kind = chosenKind();
     const std::string line = taskLine(m_table, kind, TaskText1.text(), TaskText2.text());
-    if (kind != 0 && !fitsQuotedText(line)) {
+    if (kind != 0 && messageRefused(kind)) {
+        // The message stays in its box, to be mended.
+    } else if (kind != 0 && !fitsQuotedText(line)) {
         ui::msgBox(QuoteInTextMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Editor");
     } else if (kind != 0) {
         std::optional<std::string> refusal;
@@ -366,6 +372,9 @@ void TaskPanel::ChangeButton_Click()
         return;
     }
     const std::string line = taskLine(m_table, kind, TaskText1.text(), TaskText2.text());
+    if (messageRefused(kind)) {
+        return;
+    }
     if (!fitsQuotedText(line)) {
         ui::msgBox(QuoteInTextMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Editor");
         return;
@@ -383,6 +392,12 @@ void TaskPanel::ChangeButton_Click()
     replaceEntry(m_tasks, TaskList, selected, line);
     m_model.Modified = true;
     KillTask.setEnabled(!m_tasks.empty());
+}
+
+bool TaskPanel::messageRefused(int kind) const
+{
+    // A message goes into the line as typed; the other kinds take a number or a picked cell.
+    return taskArgument(m_table, kind) == TaskArgument::Text && refuseUnsavableLetters({&TaskText2});
 }
 
 void TaskPanel::KillTask_Click()

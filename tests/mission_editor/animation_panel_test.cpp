@@ -2,9 +2,13 @@
 
 #include "panel_fixture.h"
 
+#include "mission_editor/files/mission_paths.h"
 #include "mission_editor/files/mission_writer.h"
+#include "tests/mission_files/mission_samples.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace editor_test;
 
@@ -365,10 +369,10 @@ TEST_F(AnimationPanelTest, ALoadedLineOfAnUnknownKindShowsNothing)
 
 } // namespace
 
-TEST_F(AnimationPanelTest, AfterKillAnimInsertTaskWaitsWithTheKindListForTheNextAnimation)
+// Kill Anim locks the kind list: no line is inserted of the kind it shows, which the author did not
+// choose for this animation; a task line clicked chooses its kind, and Insert Task takes it.
+TEST_F(AnimationPanelTest, AfterKillAnimInsertTaskTakesOnlyAKindTheAuthorChose)
 {
-    // Both panels: the kind list is locked after a removal, and no line of the kind it shows
-    // (here a defeat) is inserted until an animation is inserted again.
     for (TaskPanel* panel : std::initializer_list<TaskPanel*>{&anim(), &ai()}) {
         SCOPED_TRACE(panel == &anim() ? "animations" : "AI animations");
         chooseMode(panel == &anim() ? plotwright::EditAnimation : plotwright::EditAiAnimation);
@@ -377,21 +381,82 @@ TEST_F(AnimationPanelTest, AfterKillAnimInsertTaskWaitsWithTheKindListForTheNext
         insertAnimation(*panel, "Two");
         user::click(panel->AnimationList, 0);
         insertTask(*panel, 9, "1");
-        user::choose(panel->TaskCombo, 6);
+        user::choose(panel->TaskCombo, 6); // a defeat, shown but never inserted
         user::click(panel->AnimationList, 1);
         user::click(panel->KillAnimation);
         EXPECT_FALSE(panel->TaskCombo.enabled());
         EXPECT_FALSE(panel->AddTask.enabled());
-        user::click(panel->AddTask);
-        // Selecting the animation left and bringing its line back unlocks neither.
+        // Selecting the animation left chooses no kind.
         user::click(panel->AnimationList, 0);
-        user::click(panel->TaskList, 0);
         EXPECT_FALSE(panel->AddTask.enabled());
         user::click(panel->AddTask);
         EXPECT_EQ(slotLines(stored, 1), std::vector<std::string>{"0001,09"});
 
+        // Its line clicked: its kind is chosen, the list stays locked.
+        user::click(panel->TaskList, 0);
+        EXPECT_FALSE(panel->TaskCombo.enabled());
+        EXPECT_TRUE(panel->AddTask.enabled());
+        replaceText(panel->TaskText1, "2");
+        user::click(panel->AddTask);
+        EXPECT_EQ(slotLines(stored, 1), (std::vector<std::string>{"0001,09", "0002,09"}));
+        EXPECT_TRUE(panel->AddTask.enabled());
+
+        // A refused insert of an animation changes nothing of that; another removal locks again.
+        boxes.acknowledge();
+        insertAnimation(*panel, "one");
+        EXPECT_TRUE(panel->AddTask.enabled());
+        user::click(panel->KillAnimation);
+        EXPECT_FALSE(panel->AddTask.enabled());
         insertAnimation(*panel, "Three");
         EXPECT_TRUE(panel->TaskCombo.enabled());
         EXPECT_TRUE(panel->AddTask.enabled());
+        insertAnimation(*panel, "Four");
+        user::click(panel->AnimationList, 0);
+        user::click(panel->KillAnimation);
+        EXPECT_FALSE(panel->AddTask.enabled());
     }
+
+    // A mission opened or made new starts with the kind list unlocked.
+    model = plotwright::testing::richMission();
+    form->showModel();
+    for (TaskPanel* panel : std::initializer_list<TaskPanel*>{&anim(), &ai()}) {
+        EXPECT_TRUE(panel->TaskCombo.enabled());
+        EXPECT_TRUE(panel->AddTask.enabled());
+    }
+    model.resetForNewMission();
+    form->showModel();
+    for (TaskPanel* panel : std::initializer_list<TaskPanel*>{&anim(), &ai()}) {
+        EXPECT_TRUE(panel->TaskCombo.enabled());
+        EXPECT_FALSE(panel->AddTask.enabled()) << "no animation yet";
+        insertAnimation(*panel, "First");
+        EXPECT_TRUE(panel->AddTask.enabled());
+    }
+}
+
+// As an author meets it: an animation removed in one mission, then another mission opened
+// through the open dialog; its animations take new lines at once.
+TEST_F(AnimationPanelTest, AfterKillAnimAnOpenedMissionTakesNewLines)
+{
+    dialogs = std::make_unique<plotwright::FileDialogs>(*form);
+    std::filesystem::create_directories(plotwright::missionsFolder(programs));
+    std::ofstream(plotwright::missionPath(programs, "beta").value(), std::ios::binary)
+        << plotwright::missionFileBytes(plotwright::testing::richMission());
+    insertAnimation(anim(), "Gone");
+    user::click(anim().AnimationList, 0);
+    user::click(anim().KillAnimation);
+    ASSERT_FALSE(anim().AddTask.enabled());
+    boxes.answer(ui::MsgAnswer::No);
+    user::click(form->LoadButton);
+    ASSERT_TRUE(dialogs->formLoad.visible());
+    user::click(dialogs->formLoad.Directory, 0);
+    user::click(dialogs->formLoad.LoadButton);
+    form->turn();
+    ASSERT_EQ(model.MissionFile, "beta");
+    chooseMode(plotwright::EditAnimation);
+    EXPECT_TRUE(anim().TaskCombo.enabled());
+    EXPECT_TRUE(anim().AddTask.enabled());
+    insertTask(anim(), 8, "3");
+    EXPECT_EQ(slotLines(model.AnimTask, 1),
+              (std::vector<std::string>{"0000,04,Hold here, men, until dawn", "0003,08", "0010,01,05,07",
+                                        "Fim ,06"}));
 }

@@ -159,6 +159,60 @@ TEST_F(ConditionPanelTest, CountedIfValuesAreKeptInTheirRange)
     }
 }
 
+// A count or a message the box does not hold would make a line that never holds or says nothing:
+// nothing is inserted, also when the button is pressed again after a line emptied the box.
+TEST_F(ConditionPanelTest, ALineIsInsertedOnlyWithTheValueItsKindTakes)
+{
+    insertConditions(1);
+    const struct
+    {
+        bool ifPart;
+        int kind;
+        const char* typed;
+        const char* line; // nullptr: nothing inserted
+    } cases[] = {
+        {true, 1, "", nullptr},
+        {true, 1, "   ", nullptr},
+        {true, 1, "many", nullptr},
+        {true, 1, "-", nullptr},
+        {true, 1, ".", nullptr},
+        {true, 6, "", nullptr},
+        {true, 6, "all of them", nullptr},
+        {true, 1, " 3", "01,03"},
+        {true, 1, "0", "01,00"},
+        {true, 6, ".5", "06,00"},
+        {true, 6, "&H1F", "06,31"},
+        {true, 6, "12 left", "06,12"},
+        {false, 1, "", nullptr},
+        {false, 1, "   ", nullptr},
+        {false, 2, "", nullptr},
+        {false, 1, "Go!", "01,Go!"},
+        {false, 2, " go", "02, go"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ifPart ? "If " : "Do ") + std::to_string(c.kind) + " '" + c.typed + "'");
+        const plotwright::ItemList& lines = c.ifPart ? model.IfList : model.DoList;
+        const int before = lines.count();
+        c.ifPart ? insertIf(c.kind, c.typed) : insertDo(c.kind, c.typed);
+        if (c.line == nullptr) {
+            EXPECT_EQ(lines.count(), before);
+            continue;
+        }
+        EXPECT_EQ(lines.count(), before + 1);
+        EXPECT_GE(lines.indexOf(c.line), 0);
+        // The box is empty now: pressed again, the button adds nothing.
+        user::click(c.ifPart ? cond().AddIf : cond().AddDo);
+        EXPECT_EQ(lines.count(), before + 1);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    for (int i = 1; i <= model.IfList.count(); ++i) {
+        EXPECT_EQ(model.CondIf(1, i), model.IfList.at(i - 1));
+    }
+    for (int i = 1; i <= model.DoList.count(); ++i) {
+        EXPECT_EQ(model.CondDo(1, i), model.DoList.at(i - 1));
+    }
+}
+
 TEST_F(ConditionPanelTest, TenLinesOfEachPartAtMost)
 {
     insertConditions(1);

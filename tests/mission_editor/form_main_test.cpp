@@ -15,6 +15,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 using namespace editor_test;
 using plotwright::EditMap;
@@ -352,6 +354,107 @@ TEST_F(Editor, TheOpenDialogTakesNoEditsWhileItIsUp)
     user::key(open, ui::kKeyEscape);
     form->turn();
     EXPECT_TRUE(form->enabled());
+}
+
+// While any dialog is up the window takes no input, no edit and no command: nothing replaces the
+// mission (New, Open) or changes it under a dialog that was shown for it, so each dialog acts only
+// on the mission it was shown for, whichever way it came up.
+TEST_F(Editor, WhileAnyDialogIsUpTheWindowTakesNoInput)
+{
+    makeForm();
+    plotwright::FileDialogs dialogs(*form);
+    ASSERT_TRUE(form->Form_Load());
+    form->Init();
+    form->turn();
+    plotwright::FormSave& save = dialogs.formSave;
+    plotwright::FormConfig& config = dialogs.formConfig;
+    plotwright::FormLoad& open = dialogs.formLoad;
+    std::filesystem::create_directories(plotwright::missionsFolder(programs));
+    for (const char* title : {"Alpha", "Beta"}) {
+        plotwright::MissionModel mission;
+        mission.MissionTitle = title;
+        mission.MapWidth = title[0] == 'A' ? 30 : 40;
+        std::ofstream file(plotwright::missionPath(programs, title[0] == 'A' ? "alpha" : "beta").value(),
+                           std::ios::binary);
+        file << plotwright::missionFileBytes(mission);
+    }
+    const std::string alphaPath = plotwright::missionPath(programs, "alpha").value();
+    const std::string betaPath = plotwright::missionPath(programs, "beta").value();
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string alphaBytes = bytes(alphaPath);
+    const std::string betaBytes = bytes(betaPath);
+    const auto openListed = [&](int index) {
+        user::click(form->LoadButton);
+        ASSERT_TRUE(open.visible());
+        user::click(open.Directory, index);
+        user::click(open.LoadButton);
+        ASSERT_FALSE(open.visible());
+        form->turn();
+    };
+    openListed(0);
+    ASSERT_EQ(model.MissionTitle, "Alpha");
+
+    const auto unsavedAndNameless = [this] {
+        model.MissionFile = "";
+        model.Modified = true;
+        boxes.answer(ui::MsgAnswer::Yes);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> before;
+        ui::CommandButton& button;
+        ui::Form& dialog;
+        ui::CommandButton& back;
+    } ways[] = {
+        {"Save as", [] {}, form->SaveAsButton, save, save.CancelButton},
+        {"Config", [] {}, form->ConfigButton, config, config.CancelButton},
+        {"New", [] {}, form->NewButton, config, config.CancelButton},
+        {"Open", [] {}, form->LoadButton, open, open.Backbutton},
+        {"the save before an Open", unsavedAndNameless, form->LoadButton, save, save.CancelButton},
+        {"the save before New", unsavedAndNameless, form->NewButton, save, save.CancelButton},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.before();
+        user::click(way.button);
+        ASSERT_TRUE(way.dialog.visible());
+        form->turn();
+        EXPECT_FALSE(form->enabled());
+        clickCell(5, 5);
+        EXPECT_EQ(model.Map(5, 5), "01");
+        for (ui::CommandButton* button : {&form->NewButton, &form->LoadButton, &form->ConfigButton,
+                                          &form->SaveAsButton, &form->SaveButton, &form->HelpButton}) {
+            user::click(*button);
+        }
+        for (const ui::Form* dialog : std::initializer_list<const ui::Form*>{&save, &config, &open}) {
+            EXPECT_EQ(dialog->visible(), dialog == &way.dialog);
+        }
+        user::click(way.back);
+        form->turn();
+        EXPECT_TRUE(form->enabled());
+        model.MissionFile = "alpha";
+        model.Modified = false;
+    }
+    EXPECT_EQ(model.MissionTitle, "Alpha");
+    EXPECT_EQ(bytes(alphaPath), alphaBytes);
+    EXPECT_EQ(bytes(betaPath), betaBytes);
+
+    // The settings dialog, left with Alter, changes the mission it was shown for; then beta opens.
+    user::click(form->ConfigButton);
+    config.TitleText.setText("Alpha at dusk");
+    user::click(config.ChangeButton);
+    form->turn();
+    EXPECT_EQ(model.MissionTitle, "Alpha at dusk");
+    boxes.answer(ui::MsgAnswer::No);
+    openListed(1);
+    EXPECT_EQ(model.MissionTitle, "Beta");
+    EXPECT_EQ(model.MapWidth, 40);
+    EXPECT_EQ(bytes(alphaPath), alphaBytes);
+    EXPECT_EQ(bytes(betaPath), betaBytes);
 }
 
 TEST_F(Editor, TroopChoicesAreKeptInTheMissionAndCountAsChanges)

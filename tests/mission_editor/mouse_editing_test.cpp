@@ -181,16 +181,22 @@ TEST_F(MouseEditing, ADragPaintsOnlyTheCellsThatTheCanvasShows)
     form->turn();
     EXPECT_EQ(model.Map(1, 13), "01");
 
-    // Other modes keep to the canvas too: an object is placed only in sight.
+    // Other modes keep to the canvas too: an object is placed only in sight, on the cell pressed,
+    // not where the pointer went before the turn.
     form->HScroll.setValue(0);
     form->VScroll.setValue(0);
     mode(EditObjects);
+    user::mouseDown(form->AreaVisivel, ui::kLeftButton, canvasX(3), 400);
+    form->turn();
+    user::mouseUp(form->AreaVisivel, ui::kLeftButton, canvasX(3), 400);
+    form->turn();
+    EXPECT_TRUE(model.ObjList.empty());
     user::mouseDown(form->AreaVisivel, ui::kLeftButton, canvasX(3), canvasY(16));
     user::mouseMove(form->AreaVisivel, ui::kLeftButton, canvasX(3), 400);
     form->turn();
     user::mouseUp(form->AreaVisivel, ui::kLeftButton, canvasX(3), 400);
     form->turn();
-    EXPECT_TRUE(model.ObjList.empty());
+    EXPECT_EQ(model.ObjList.items(), std::vector<std::string>{"01,03,16"});
 }
 
 TEST(CellsAlong, StepToANeighbourEachTimeFromTheCellAfterTheFirstToTheLast)
@@ -275,6 +281,67 @@ TEST_F(MouseEditing, AFastDragPaintsEveryCellBetweenTwoTurnsButOnlyThoseInSight)
     EXPECT_EQ(model.Map(21, 14), "01");
     user::mouseUp(form->AreaVisivel, ui::kLeftButton, canvasX(23), canvasY(14) - scrolled);
     form->turn();
+}
+
+// The press is where the author put the button down: a move before the next turn (a flick of the
+// wrist) starts the stroke there, not where the pointer is by then.
+TEST_F(MouseEditing, AStrokeStartsAtTheCellPressed)
+{
+    start();
+    form->CurrentTile = 43;
+    const struct
+    {
+        const char* what;
+        Cell pressed;
+        Cell movedTo;  // before the turn; x 0: off the canvas
+        bool released; // in the same turn
+        std::vector<Cell> painted;
+    } cases[] = {
+        {"moved along a row", {3, 3}, {7, 3}, false, {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}},
+        {"moved across", {2, 6}, {5, 9}, false, {{2, 6}, {3, 7}, {4, 8}, {5, 9}}},
+        {"moved and released", {10, 2}, {10, 5}, true, {{10, 2}, {10, 3}, {10, 4}, {10, 5}}},
+        {"moved off the canvas", {12, 12}, {0, 12}, false, {{12, 12}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int x = 1; x <= 25; ++x) {
+            for (int y = 1; y <= 25; ++y) {
+                model.Map(x, y) = "01";
+            }
+        }
+        const int toX = c.movedTo.x == 0 ? -40 : canvasX(c.movedTo.x);
+        user::mouseMove(form->AreaVisivel, 0, canvasX(c.pressed.x), canvasY(c.pressed.y));
+        user::mouseDown(form->AreaVisivel, ui::kLeftButton, canvasX(c.pressed.x), canvasY(c.pressed.y));
+        user::mouseMove(form->AreaVisivel, ui::kLeftButton, toX, canvasY(c.movedTo.y));
+        if (c.released) {
+            user::mouseUp(form->AreaVisivel, ui::kLeftButton, toX, canvasY(c.movedTo.y));
+        }
+        form->turn();
+        if (!c.released) {
+            user::mouseUp(form->AreaVisivel, ui::kLeftButton, toX, canvasY(c.movedTo.y));
+        }
+        form->turn();
+        int paintedCells = 0;
+        for (int x = 1; x <= 25; ++x) {
+            for (int y = 1; y <= 25; ++y) {
+                const bool expected =
+                    std::find(c.painted.begin(), c.painted.end(), Cell{x, y}) != c.painted.end();
+                EXPECT_EQ(model.Map(x, y), expected ? "2B" : "01") << cellText(Cell{x, y});
+                paintedCells += model.Map(x, y) == "2B" ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(paintedCells, static_cast<int>(c.painted.size()));
+    }
+
+    // In the other modes too the press acts on the cell pressed.
+    user::click(form->EditMode[plotwright::EditTroop]);
+    user::mouseMove(form->AreaVisivel, 0, canvasX(4), canvasY(4));
+    user::mouseDown(form->AreaVisivel, ui::kLeftButton, canvasX(4), canvasY(4));
+    user::mouseMove(form->AreaVisivel, ui::kLeftButton, canvasX(9), canvasY(11));
+    form->turn();
+    user::mouseUp(form->AreaVisivel, ui::kLeftButton, canvasX(9), canvasY(11));
+    form->turn();
+    EXPECT_EQ(model.TroopPos, "Position: 04,04");
 }
 
 TEST_F(MouseEditing, RightPressPicksTheCellsTileInAnyModeWithoutAChange)

@@ -100,6 +100,9 @@ protected:
         user::click(dialogs->formSave.SaveButton);
         EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Mission saved."});
         boxes.clear();
+        // The edit loop's next turn gives the window back, no dialog being up.
+        form->turn();
+        ASSERT_TRUE(form->enabled());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "dialog_test_support.h"
 #include "mission_samples.h"
+#include "typed_letters.h"
 
 #include "mission_editor/files/form_config.h"
 
@@ -164,6 +165,40 @@ TEST_F(ConfigDialog, AlterRefusesADoubleQuoteInAnyText)
         EXPECT_EQ(box->text(), "Say \"hi\", then go");
         config.unload();
     }
+}
+
+// The file holds the code page's letters: a text with another letter would be saved with '?' in
+// its place. Alter refuses it with the text as the file would have it, before anything is kept;
+// every letter of the code page is kept as typed.
+TEST_F(ConfigDialog, AlterRefusesLettersTheFileCannotHoldAndKeepsEveryOther)
+{
+    const MissionModel before = model;
+    for (ui::TextBox* box : {&config.TitleText, &config.AutorText, &config.Brief}) {
+        for (const auto& text : typed_letters::unsavableTexts) {
+            SCOPED_TRACE(text.typed);
+            config.bringUp();
+            typed_letters::typeUtf8(*box, text.typed);
+            boxes.clear();
+            boxes.acknowledge();
+            ui::user::click(config.ChangeButton);
+            typed_letters::expectRefused(boxes, *box, text);
+            EXPECT_EQ(model, before);
+            EXPECT_TRUE(config.visible());
+            config.unload();
+        }
+    }
+
+    boxes.clear();
+    const std::string letters = typed_letters::codePageLetters();
+    config.bringUp();
+    for (ui::TextBox* box : {&config.TitleText, &config.AutorText, &config.Brief}) {
+        typed_letters::typeBytes(*box, letters);
+    }
+    ui::user::click(config.ChangeButton);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(model.MissionTitle, letters);
+    EXPECT_EQ(model.MissionAuthor, letters);
+    EXPECT_EQ(model.MissionBrief, letters);
 }
 
 TEST_F(ConfigDialog, AlterInNewModeMakesTheNewMission)
