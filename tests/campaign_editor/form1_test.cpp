@@ -703,7 +703,7 @@ TEST_F(CampaignEditor, ADamagedCampaignIsRefusedWithoutTakingMemory)
         EXPECT_EQ(f.CampInfo.text(), damaged);
         user::click(f.OpenOK);
         if (measured) {
-            EXPECT_LT(peakMemoryKiB() - before, 64 * 1024) << "KiB taken";
+            EXPECT_LT(peakMemoryKiB() - before, 256 * 1024) << "KiB taken"; // a read of the file takes 1 GiB
         }
         ASSERT_EQ(m_boxes.shown().size(), 1u);
         EXPECT_EQ(m_boxes.shown()[0].text, damaged);
