@@ -35,6 +35,65 @@ std::size_t missionCount(const std::string& item)
     return static_cast<std::size_t>(value);
 }
 
+// What the author typed for one name of the soldier-names box, and the name the save writes of
+// it (the item the reader takes, blanks before it dropped, not yet cut to its longest).
+struct NameEntry
+{
+    std::string typed;
+    std::string name;
+};
+
+// The name a typed entry stands for: double quotes around the whole of it are taken away, as the
+// reader takes them, with the blanks after the opening one; anything else stays as typed. (A quote
+// between them ends the reader's item there, so such an entry never reads back as this name.)
+std::string typedName(std::string_view typed)
+{
+    std::string_view inner = typed.substr(0, typed.find_last_not_of(' ') + 1);
+    if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"') {
+        inner = inner.substr(1, inner.size() - 2);
+        inner.remove_prefix(std::min(inner.find_first_not_of(' '), inner.size()));
+        return std::string(inner);
+    }
+    return std::string(typed);
+}
+
+// The entries of the names box, one for each item the reader takes from it, in order; what holds
+// nothing but blanks (an empty or blank-only line, two commas in a row) is no entry.
+std::vector<NameEntry> nameEntries(std::string_view namesText)
+{
+    std::string box(namesText);
+    box += kCrLf;
+    platform::text::TextReader reader(box);
+    std::vector<NameEntry> entries;
+    while (!reader.atEnd()) {
+        const std::size_t start = reader.position();
+        std::string name = reader.readItem();
+        std::string_view typed = std::string_view(box).substr(start, reader.position() - start);
+        // Less the comma or line end the reader took after the item.
+        if (typed.ends_with(',') || typed.ends_with('\r')) {
+            typed.remove_suffix(1);
+        } else if (typed.ends_with('\n')) {
+            typed.remove_suffix(typed.ends_with(kCrLf) ? 2 : 1);
+        }
+        typed.remove_prefix(std::min(typed.find_first_not_of(' '), typed.size()));
+        if (typed.empty()) {
+            continue;
+        }
+        // Blanks inside quotes are dropped too, so the name reads back as it is written.
+        name.erase(0, name.find_first_not_of(' '));
+        entries.push_back({typedName(typed), std::move(name)});
+    }
+    return entries;
+}
+
+std::string cutName(std::string name)
+{
+    if (name.size() > kMaxSoldierName) {
+        name.resize(kMaxSoldierName);
+    }
+    return name;
+}
+
 } // namespace
 
 std::optional<std::string> campaignTextRefusal(const CampaignRecord& campaign)
@@ -44,14 +103,26 @@ std::optional<std::string> campaignTextRefusal(const CampaignRecord& campaign)
             return QuoteInTextMessage;
         }
     }
-    // A double quote inside a soldier name is carried: a bare item runs to its comma or line end.
-    for (const std::string& name : splitSoldierNames(campaign.namesText)) {
-        if (name.find(',') != std::string::npos) {
+    // The file as the save writes it, read back as the editor reads it: every name typed must come
+    // back as typed, cut to its longest.
+    CampaignRecord back;
+    if (!readCampaign(writeCampaign(campaign), back)) {
+        return TooBigCampaignMessage;
+    }
+    const std::vector<std::string> namesBack = platform::text::splitLines(back.namesText);
+    std::size_t next = 0;
+    for (const NameEntry& entry : nameEntries(campaign.namesText)) {
+        if (next < namesBack.size() && namesBack[next] == cutName(entry.typed)) {
+            ++next;
+            continue;
+        }
+        if (entry.name.find(',') != std::string::npos) {
             return CommaInNameMessage;
         }
-        if (platform::text::lowerCase(name) == "<-nomes>") {
+        if (platform::text::lowerCase(cutName(entry.name)) == "<-nomes>") {
             return NamesTagInNameMessage;
         }
+        return QuoteBeforeNameMessage;
     }
     return std::nullopt;
 }
@@ -65,23 +136,12 @@ bool campaignCanName(std::string_view missionName)
 
 std::vector<std::string> splitSoldierNames(std::string_view namesText)
 {
-    std::string box(namesText);
-    box += kCrLf;
-    platform::text::TextReader reader(std::move(box));
     std::vector<std::string> names;
-    while (!reader.atEnd()) {
-        std::string item = reader.readItem();
-        // Blanks inside quotes are dropped too, so the name reads back as it is written.
-        item.erase(0, item.find_first_not_of(' '));
-        // An empty line, a blank-only line or two commas in a row hold no name: skip them, so
-        // that an Enter pressed twice never loses the names typed after it.
-        if (item.empty()) {
-            continue;
+    for (NameEntry& entry : nameEntries(namesText)) {
+        // Quotes around nothing but blanks hold no name; such an entry is refused at a save.
+        if (!entry.name.empty()) {
+            names.push_back(cutName(std::move(entry.name)));
         }
-        if (item.size() > kMaxSoldierName) {
-            item.resize(kMaxSoldierName);
-        }
-        names.push_back(std::move(item));
     }
     return names;
 }
@@ -108,25 +168,29 @@ std::string writeCampaign(const CampaignRecord& campaign)
     return out.bytes();
 }
 
-void readCampaign(std::string_view bytes, CampaignRecord& campaign)
+bool readCampaign(std::string_view bytes, CampaignRecord& campaign)
 {
+    if (bytes.size() > kMaxCampaignFileBytes) {
+        return false;
+    }
+    CampaignRecord read;
+    read.keepOrder = campaign.keepOrder;
     platform::text::TextReader reader{std::string(bytes)};
     reader.readItem(); // "<Campanha>"
-    campaign.name = reader.readItem();
-    campaign.author = reader.readItem();
+    read.name = reader.readItem();
+    read.author = reader.readItem();
     const std::size_t count = missionCount(reader.readItem());
     const std::string flag = platform::text::lowerCase(reader.readItem());
     if (flag == "false") {
-        campaign.keepOrder = false;
+        read.keepOrder = false;
     } else if (flag == "true") {
-        campaign.keepOrder = true;
+        read.keepOrder = true;
     }
     skipItems(reader, 2); // "<-Campanha>", "<Miss>"
 
     // The missions run up to "<-Miss>", as the game reads them: a count that another program got
     // wrong neither drops missions nor takes tags and names for missions. Only a file cut short
     // before that tag is held to its count, so what is left of the lost tags is no mission.
-    campaign.missions.clear();
     bool listClosed = false;
     while (!reader.atEnd()) {
         std::string item = reader.readItem();
@@ -134,16 +198,19 @@ void readCampaign(std::string_view bytes, CampaignRecord& campaign)
             listClosed = true;
             break;
         }
-        campaign.missions.push_back(std::move(item));
+        if (read.missions.size() == kMaxCampaignMissions) {
+            return false;
+        }
+        read.missions.push_back(std::move(item));
     }
-    if (!listClosed && campaign.missions.size() > count) {
-        campaign.missions.resize(count);
+    if (!listClosed && read.missions.size() > count) {
+        read.missions.resize(count);
     }
     skipItems(reader, 1); // "<Nomes>"
 
     // The names run up to "<-Nomes>" or to the end of the file. A last name that the end of a
     // damaged file cuts off from its closing tag is kept.
-    campaign.namesText.clear();
+    std::size_t names = 0;
     while (!reader.atEnd()) {
         const std::string item = reader.readItem();
         if (platform::text::lowerCase(item) == "<-nomes>") {
@@ -152,9 +219,14 @@ void readCampaign(std::string_view bytes, CampaignRecord& campaign)
         if (reader.atEnd() && item.empty()) {
             break;
         }
-        campaign.namesText += item;
-        campaign.namesText += kCrLf;
+        if (++names > kMaxCampaignNames) {
+            return false;
+        }
+        read.namesText += item;
+        read.namesText += kCrLf;
     }
+    campaign = std::move(read);
+    return true;
 }
 
 std::string previewCampaign(std::string_view bytes)

@@ -7,6 +7,9 @@
 #include "platform/text/vb.h"
 #include "platform/ui/message_boxes.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace cadrell {
@@ -24,6 +27,20 @@ std::string unusableNameMessage(const std::string& shown)
     return "The name of this file has letters that can't be in a campaign's name: " + shown;
 }
 
+enum class FileRead { Read, Unreadable, Damaged };
+
+// Reads the campaign file at `path`, refusing it unread when it is larger than any campaign the
+// editor reads back.
+FileRead readCampaignFile(const std::string& path, std::string& bytes)
+{
+    if (platform::text::readFile(path, bytes, kMaxCampaignFileBytes)) {
+        return FileRead::Read;
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > kMaxCampaignFileBytes ? FileRead::Damaged : FileRead::Unreadable;
+}
+
 } // namespace
 
 CampaignSession::CampaignSession(std::string folder) : m_folder(std::move(folder)), m_currentName(kNoName) {}
@@ -39,13 +56,18 @@ std::optional<std::string> CampaignSession::pathOf(const std::string& name) cons
 }
 
 CampaignSession::SaveResult CampaignSession::save(const std::string& typed, const CampaignRecord& campaign,
-                                                  bool nameFitsCodePage)
+                                                  bool nameFitsCodePage,
+                                                  const std::optional<std::string>& lostLetters)
 {
     const bool inPlace = std::exchange(m_saveInPlace, false);
     const std::string name = inPlace ? typed : vb::trim(typed);
 
     if (const auto refusal = nameFitsCodePage ? fileNameRefusal(name) : unusableNameMessage(name)) {
         ui::msgBox(*refusal, ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+        return SaveResult::Refused;
+    }
+    if (lostLetters) {
+        ui::msgBox(LostLettersMessage + *lostLetters, ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
         return SaveResult::Refused;
     }
     if (const auto refusal = campaignTextRefusal(campaign)) {
@@ -85,13 +107,17 @@ bool CampaignSession::open(const platform::text::FolderFile& file, CampaignRecor
         return false;
     }
     std::string bytes;
-    if (!platform::text::readFile(file.pathIn(m_folder), bytes)) {
+    const FileRead read = readCampaignFile(file.pathIn(m_folder), bytes);
+    if (read == FileRead::Unreadable) {
         ui::msgBox("The campaign " + *file.name + " could not be read.", ui::MsgButtons::Ok,
                    ui::MsgIcon::Critical, kTitle);
         return false;
     }
+    if (read == FileRead::Damaged || !readCampaign(bytes, campaign)) {
+        ui::msgBox(DamagedCampaignMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+        return false;
+    }
     m_currentName = stripExtension(*file.name);
-    readCampaign(bytes, campaign);
     return true;
 }
 
@@ -101,8 +127,13 @@ std::string CampaignSession::preview(const platform::text::FolderFile& file) con
         return unusableNameMessage(file.shownText());
     }
     std::string bytes;
-    if (!platform::text::readFile(file.pathIn(m_folder), bytes)) {
+    const FileRead read = readCampaignFile(file.pathIn(m_folder), bytes);
+    if (read == FileRead::Unreadable) {
         return {};
+    }
+    CampaignRecord campaign;
+    if (read == FileRead::Damaged || !readCampaign(bytes, campaign)) {
+        return DamagedCampaignMessage;
     }
     return previewCampaign(bytes);
 }

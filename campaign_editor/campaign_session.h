@@ -40,16 +40,19 @@ public:
     // asks before overwriting another campaign (the file of that name in any letter case), writes
     // the file and says "ok". A saved file becomes the current campaign. Ends any save in place.
     // `nameFitsCodePage` is false when the name was typed with letters Windows-1252 lacks (shown
-    // as '?' in `name`): such a name is refused for what it is.
-    SaveResult save(const std::string& name, const CampaignRecord& campaign, bool nameFitsCodePage = true);
+    // as '?' in `name`): such a name is refused for what it is. `lostLetters` is the text of the
+    // first box of the campaign typed with such letters ('?' for them), when one was: the save is
+    // refused, since the file would not hold what was typed.
+    SaveResult save(const std::string& name, const CampaignRecord& campaign, bool nameFitsCodePage = true,
+                    const std::optional<std::string>& lostLetters = std::nullopt);
 
     // Reads the campaign file `file` of the folder into `campaign` and makes it the current
-    // campaign. False, with a message, when its name has letters a campaign's name cannot hold or
-    // it cannot be read; nothing changes then.
+    // campaign. False, with a message, when its name has letters a campaign's name cannot hold,
+    // it cannot be read or it is beyond what the editor reads (damaged); nothing changes then.
     bool open(const platform::text::FolderFile& file, CampaignRecord& campaign);
 
     // The three lines describing the campaign file `file`; empty when it cannot be read, and why
-    // when its name cannot be used.
+    // when its name cannot be used or the file is damaged.
     std::string preview(const platform::text::FolderFile& file) const;
 
 private:

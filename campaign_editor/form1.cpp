@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 namespace cadrell {
 
 namespace {
@@ -275,7 +277,14 @@ void Form1::SaveDirectory_DblClick()
 
 void Form1::SaveOK_Click()
 {
-    if (m_session.save(SaveTXT.text(), campaign(), SaveTXT.fitsCodePage()) ==
+    std::optional<std::string> lostLetters;
+    for (const ui::TextBox* box : {&CampainNameTXT, &AutorTXT, &NameField}) {
+        if (!box->fitsCodePage()) {
+            lostLetters = box->text();
+            break;
+        }
+    }
+    if (m_session.save(SaveTXT.text(), campaign(), SaveTXT.fitsCodePage(), lostLetters) ==
         CampaignSession::SaveResult::Saved) {
         SaveFrame.hide();
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,11 +97,57 @@ TEST(CampaignFile, EveryNameTypedIsSavedAndOpenedBack)
         const std::string bytes = cadrell::writeCampaign(campaign);
         EXPECT_EQ(bytes, soldier_names::campaignFile(c.names)) << c.what;
 
+        EXPECT_EQ(cadrell::campaignTextRefusal(campaign), std::nullopt) << c.what;
+
         CampaignRecord back;
         cadrell::readCampaign(bytes, back);
         EXPECT_EQ(back.namesText, crlfJoin(c.names)) << c.what;
         EXPECT_EQ(cadrell::splitSoldierNames(back.namesText), c.names) << c.what;
         EXPECT_EQ(cadrell::writeCampaign(back), bytes) << c.what;
+    }
+}
+
+// A name typed so that the file would give back something else is refused: a double quote that
+// opens a name without closing it around the whole name (the reader keeps only the quoted part),
+// quotes around no name, a comma, the closing tag. Quotes around a whole name are taken away, a
+// quote inside or after one is kept, and a long name is cut: those are saved.
+TEST(CampaignFile, NamesThatWouldNotReadBackAsTypedAreRefused)
+{
+    const std::string quote = "Don't put \" at the start of the name";
+    const std::string comma = "Don't put commas in the name";
+    const std::string tag = "Don't put <-Nomes> in the names";
+    const struct
+    {
+        const char* box;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {"\"Doc\" Holliday", quote},
+        {"Ann\r\n\"Sgt\" Rex", quote},
+        {"Ann, \"Doc\"Holliday, Bob", quote},
+        {"\"a\"b\"c", quote},
+        {"\"\"", quote},
+        {"Ann\r\n\"\"\"\r\nBob", quote},
+        {"\"\"\"\"", quote},
+        {"\"   \"", quote},
+        {"  \"", quote},
+        {"\"Doc", quote}, // never closed
+        {"\"ABCDEFGHIJKLMNOPQ\"R", quote},
+        {"\"Smith, J\"", comma},
+        {"\"Smith, J\" x", comma},
+        {"Ann\r\n<-NOMES>", tag},
+        {"O\"Brien", std::nullopt},
+        {"\"Bob\"", std::nullopt},
+        {"  \"Bob\"   , Cid", std::nullopt},
+        {"\"\"Bob", quote},
+        {"Bob\"", std::nullopt},
+        {"\"ABCDEFGHIJKLMNOPQRST\"", std::nullopt},
+        {"\"ABCDEFGHIJKLMNOPQ,RS\"", std::nullopt}, // the comma lies beyond the 15 characters kept
+        {"Ann\r\n\r\n  \r\n,,Bob", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        CampaignRecord campaign;
+        campaign.namesText = c.box;
+        EXPECT_EQ(cadrell::campaignTextRefusal(campaign), c.refusal) << c.box;
     }
 }
 
@@ -160,13 +207,13 @@ TEST(CampaignFile, FlagSetsTheOrderInAnyCaseAndOtherwiseLeavesIt)
     }
 }
 
-TEST(CampaignFile, ReaderTakesTheMissionsToTheirTagAndEndsNamesAtTheTagInAnyCase)
+TEST(CampaignFile, ReaderEndsTheMissionsAndTheNamesAtTheirTagsInAnyCase)
 {
     CampaignRecord r;
-    cadrell::readCampaign(crlfJoin({"<Campanha>", "\"n\"", "\"a\"", " 3 ", "True", "<-Campanha>", "<Miss>",
-                                    "a,b", "c", "<-Miss>", "<Nomes>", "Ann", "<-NOMES>", "Ghost"}),
+    cadrell::readCampaign(crlfJoin({"<Campanha>", "\"n\"", "\"a\"", " 5 ", "True", "<-Campanha>", "<Miss>",
+                                    "a,b", "c", "<-MISS>", "<Nomes>", "Ann", "<-NOMES>", "Ghost"}),
                           r);
-    // "a,b" is read as two missions.
+    // "a,b" is read as two missions; the count is not followed.
     EXPECT_EQ(r.missions, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(r.namesText, "Ann\r\n");
 }
@@ -255,6 +302,68 @@ TEST(CampaignFile, EveryMissionAndNameIsReadWhateverTheCount)
         EXPECT_EQ(back.namesText, written.namesText);
         EXPECT_EQ(cadrell::writeCampaign(back), bytes);
     }
+}
+
+// A campaign at the reader's bounds is read whole and saved again; one mission, one name or one
+// byte more makes a damaged file, from which nothing is taken, and a campaign that the editor
+// would write so is refused at the save.
+TEST(CampaignFile, ReaderTakesEverythingWithinItsBoundsAndNothingBeyond)
+{
+    using cadrell::kMaxCampaignFileBytes;
+    using cadrell::kMaxCampaignMissions;
+    using cadrell::kMaxCampaignNames;
+    CampaignRecord largest;
+    largest.name = "n";
+    for (std::size_t i = 1; i <= kMaxCampaignMissions; ++i)
+        largest.missions.push_back("m" + std::to_string(i));
+    for (std::size_t i = 1; i <= kMaxCampaignNames; ++i)
+        largest.namesText += "n" + std::to_string(i) + "\r\n";
+    CampaignRecord padded; // a file of exactly the largest size
+    padded.name.assign(kMaxCampaignFileBytes - cadrell::writeCampaign(CampaignRecord{}).size(), 'x');
+    ASSERT_EQ(cadrell::writeCampaign(padded).size(), kMaxCampaignFileBytes);
+
+    CampaignRecord oneMission = largest;
+    oneMission.missions.push_back("x");
+    CampaignRecord oneName = largest;
+    oneName.namesText += "x";
+    CampaignRecord oneByte = padded;
+    oneByte.name += 'x';
+    const struct
+    {
+        const char* what;
+        const CampaignRecord& campaign;
+        bool read;
+    } cases[] = {
+        {"the largest lists", largest, true},  {"the largest file", padded, true},
+        {"a mission more", oneMission, false}, {"a name more", oneName, false},
+        {"a byte more", oneByte, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = cadrell::writeCampaign(c.campaign);
+        CampaignRecord back;
+        back.name = "old";
+        back.missions = {"stale"};
+        back.namesText = "Stale\r\n";
+        EXPECT_EQ(cadrell::readCampaign(bytes, back), c.read);
+        EXPECT_EQ(cadrell::campaignTextRefusal(c.campaign),
+                  c.read ? std::nullopt
+                         : std::optional<std::string>("This campaign is too big to be saved."));
+        if (c.read) {
+            EXPECT_EQ(back.missions, c.campaign.missions);
+            EXPECT_EQ(cadrell::writeCampaign(back), bytes);
+        } else {
+            EXPECT_EQ(back.name, "old");
+            EXPECT_EQ(back.missions, (std::vector<std::string>{"stale"}));
+            EXPECT_EQ(back.namesText, "Stale\r\n");
+        }
+    }
+
+    // Missions never closed by their tag are damaged too when there are too many of them.
+    std::string unclosed = crlfJoin({"<Campanha>", "\"n\"", "\"a\"", " 2 ", "True", "<-Campanha>", "<Miss>"});
+    unclosed += std::string(kMaxCampaignMissions + 1, ',');
+    CampaignRecord back;
+    EXPECT_FALSE(cadrell::readCampaign(unclosed, back));
 }
 
 TEST(CampaignFile, PreviewShowsNameAuthorAndCount)

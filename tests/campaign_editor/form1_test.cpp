@@ -1,5 +1,7 @@
 #include "campaign_editor/form1.h"
 
+#include "campaign_editor/campaign_file.h"
+
 #include "platform/gfx/picture.h"
 #include "platform/text/file_names.h"
 #include "platform/text/text_file.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -31,6 +34,27 @@ using cadrell::Form1;
 using Names = std::vector<std::string>;
 
 namespace {
+
+// Resets the peak of this process's resident memory to what it holds now; false where the system
+// cannot.
+bool resetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The peak of this process's resident memory since the last reset, in KiB.
+long peakMemoryKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
 
 const std::string kExisting =
     "<Campanha>\r\n\"Old\"\r\n\"Ed\"\r\n 1 \r\nFalse\r\n<-Campanha>\r\n<Miss>\r\nm2\r\n"
@@ -445,14 +469,16 @@ TEST_F(CampaignEditor, MissionNamesReachingOutsideAreListedAndNothingIsOpened)
 }
 
 // A double quote in the name or the author would cut the text on reading; a soldier name with a
-// comma (typed inside quotes) would be split, and one that reads as the names' closing tag would
-// end the list: the save is refused and nothing is written.
+// comma (typed inside quotes) would be split, one that reads as the names' closing tag would end
+// the list, and one with a quoted part before more text would keep only the quoted part: the save
+// is refused and nothing is written.
 TEST_F(CampaignEditor, TextsTheFileCannotCarryAreRefused)
 {
     Form1& f = form();
     const std::string quote = "Don't put \" in the texts";
     const std::string comma = "Don't put commas in the name";
     const std::string tag = "Don't put <-Nomes> in the names";
+    const std::string start = "Don't put \" at the start of the name";
     const struct
     {
         ui::TextBox* box;
@@ -465,6 +491,8 @@ TEST_F(CampaignEditor, TextsTheFileCannotCarryAreRefused)
         {&f.NameField, "Ann, <-nomes>", tag},
         {&f.NameField, "\"<-NOMES>\"", tag},
         {&f.NameField, "Ann\r\n  \"Smith, J\"", comma},
+        {&f.NameField, "\"Doc\" Holliday", start},
+        {&f.NameField, "Ann\r\n\"Sgt\" Rex\r\nBob", start},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -483,6 +511,74 @@ TEST_F(CampaignEditor, TextsTheFileCannotCarryAreRefused)
         EXPECT_EQ(f.session().currentName(), "semnome");
         EXPECT_EQ(f.OpenDirectory.items(), (Names{"alpha.cfc", "beta.cfc"}));
     }
+}
+
+// A letter the files' code page cannot hold, typed in the campaign's name, its author or the
+// soldier names, is refused at the save with the text shown ('?' for it): nothing is written, over
+// the current campaign neither. Every letter the code page holds is saved as typed.
+TEST_F(CampaignEditor, LettersTheFileCannotHoldAreRefusedAndEveryOtherStays)
+{
+    const std::string lost = "This text has letters that can't be saved: ";
+    Form1& f = form();
+    openCampaign("alpha.cfc");
+    const struct
+    {
+        ui::TextBox* box;
+        const char* typed; // UTF-8
+        std::string shown;
+    } cases[] = {
+        {&f.CampainNameTXT, "\u03A9mega camp", "?mega camp"},
+        {&f.AutorTXT, "Z\u00E9 \u6E38", "Z\xE9 ?"},
+        {&f.NameField, "Ann\nSgt\u00A0Rex \U0001F600\nBob", "Ann\r\nSgt\xA0Rex ?\r\nBob"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        f.CampainNameTXT.setText("Old");
+        f.AutorTXT.setText("Ed");
+        f.NameField.setText("Zed\r\nYul\r\n");
+        const QString typed = QString::fromUtf8(c.typed);
+        if (c.box->multiLine())
+            static_cast<QPlainTextEdit*>(c.box->widget())->setPlainText(typed);
+        else
+            static_cast<QLineEdit*>(c.box->widget())->setText(typed);
+        for (ui::CommandButton* save : {&f.SaveBut, &f.SaveAsBut}) {
+            m_boxes.clear();
+            m_boxes.acknowledge();
+            user::click(*save);
+            if (save == &f.SaveAsBut) {
+                f.SaveTXT.setText("fresh");
+                user::click(f.SaveOK);
+            }
+            ASSERT_EQ(m_boxes.shown().size(), 1u);
+            EXPECT_EQ(m_boxes.shown()[0].text, lost + c.shown);
+            EXPECT_EQ(m_boxes.shown()[0].icon, ui::MsgIcon::Critical);
+            EXPECT_EQ(m_boxes.shown()[0].title, "Editor");
+            EXPECT_EQ(c.box->text(), c.shown) << "what was typed stays in its box";
+        }
+        EXPECT_TRUE(f.SaveFrame.visible());
+        user::click(f.SaveCancel);
+        EXPECT_EQ(fileBytes("alpha.cfc"), kExisting);
+        EXPECT_EQ(f.OpenDirectory.items(), (Names{"alpha.cfc", "beta.cfc"}));
+    }
+
+    // Every character of the code page but the double quote (which the texts refuse), the
+    // no-break space among them.
+    std::string every;
+    for (int c = 0x20; c <= 0xFF; ++c) {
+        if (c != '"')
+            every += static_cast<char>(c);
+    }
+    f.CampainNameTXT.setText(every);
+    f.AutorTXT.setText(every);
+    f.NameField.setText("Sgt\xA0Rex\r\n\x80\x8A\x9F\xE9\xFF\r\n\xA0\xA0x");
+    m_boxes.clear();
+    m_boxes.acknowledge();
+    user::click(f.SaveBut);
+    EXPECT_EQ(m_boxes.texts(), (Names{"ok"}));
+    EXPECT_EQ(fileBytes("alpha.cfc"),
+              "<Campanha>\r\n\"" + every + "\"\r\n\"" + every +
+                  "\"\r\n 1 \r\nFalse\r\n<-Campanha>\r\n<Miss>\r\nm2\r\n<-Miss>\r\n"
+                  "<Nomes>\r\nSgt\xA0Rex\r\n\x80\x8A\x9F\xE9\xFF\r\n\xA0\xA0x\r\n<-Nomes>\r\n");
 }
 
 // The file of the name in another letter case, a link and a read-only file are all "that file".
@@ -572,6 +668,76 @@ TEST_F(CampaignEditor, OpeningAVanishedFileSaysSoAndChangesNothing)
     EXPECT_EQ(m_boxes.shown()[0].icon, ui::MsgIcon::Critical);
     EXPECT_EQ(f.session().currentName(), "semnome");
     EXPECT_TRUE(f.OpenFrame.visible());
+}
+
+// A campaign file beyond what the editor reads (more bytes, missions or names than any real
+// campaign) is damaged: refused, before the memory it asks for is taken, with the same message at
+// the preview and at the open; the window keeps its campaign.
+TEST_F(CampaignEditor, ADamagedCampaignIsRefusedWithoutTakingMemory)
+{
+    const std::string damaged = "This file is corrupted or it isn't a campaign.";
+    const std::string header = "<Campanha>\r\n\"Big\"\r\n\"X\"\r\n 1 \r\nTrue\r\n<-Campanha>\r\n<Miss>\r\n";
+    std::string missions = header;
+    for (std::size_t i = 0; i <= cadrell::kMaxCampaignMissions; ++i)
+        missions += "m\r\n";
+    writeFile("missions.cfc", missions + "<-Miss>\r\n<Nomes>\r\n<-Nomes>\r\n");
+    std::string names = header + "m\r\n<-Miss>\r\n<Nomes>\r\n";
+    for (std::size_t i = 0; i <= cadrell::kMaxCampaignNames; ++i)
+        names += "n\r\n";
+    writeFile("names.cfc", names + "<-Nomes>\r\n");
+    writeFile("commas.cfc", header + std::string(cadrell::kMaxCampaignFileBytes - header.size(), ','));
+    // A sparse file far beyond the largest campaign: reading it would take a gigabyte.
+    writeFile("huge.cfc", header);
+    std::filesystem::resize_file(m_campaigns + "/huge.cfc", std::uintmax_t{1} << 30);
+
+    Form1& f = form();
+    openCampaign("alpha.cfc");
+    for (const char* file : {"missions.cfc", "names.cfc", "commas.cfc", "huge.cfc"}) {
+        SCOPED_TRACE(file);
+        const bool measured = resetPeakMemory();
+        const long before = peakMemoryKiB();
+        m_boxes.clear();
+        m_boxes.acknowledge();
+        user::click(f.OpenBut);
+        user::click(f.OpenDirectory, indexOf(f.OpenDirectory, file));
+        EXPECT_EQ(f.CampInfo.text(), damaged);
+        user::click(f.OpenOK);
+        if (measured) {
+            EXPECT_LT(peakMemoryKiB() - before, 256 * 1024) << "KiB taken"; // a read of the file takes 1 GiB
+        }
+        ASSERT_EQ(m_boxes.shown().size(), 1u);
+        EXPECT_EQ(m_boxes.shown()[0].text, damaged);
+        EXPECT_EQ(m_boxes.shown()[0].icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(m_boxes.shown()[0].title, "Editor");
+        EXPECT_TRUE(f.OpenFrame.visible());
+        user::click(f.OpenCancel);
+        EXPECT_EQ(f.session().currentName(), "alpha");
+        EXPECT_EQ(f.CampainNameTXT.text(), "Old");
+        EXPECT_EQ(f.MissionList.items(), (Names{"m2"}));
+        EXPECT_EQ(f.NameField.text(), "Zed\r\nYul\r\n");
+    }
+}
+
+// The largest campaign the editor reads opens in the window and is saved back byte for byte.
+TEST_F(CampaignEditor, TheLargestCampaignOpensAndSavesWhole)
+{
+    cadrell::CampaignRecord largest;
+    largest.name = "Long war";
+    for (std::size_t i = 1; i <= cadrell::kMaxCampaignMissions; ++i)
+        largest.missions.push_back("mission " + std::to_string(i));
+    for (std::size_t i = 1; i <= cadrell::kMaxCampaignNames; ++i)
+        largest.namesText += "soldier " + std::to_string(i) + "\r\n";
+    const std::string bytes = cadrell::writeCampaign(largest);
+    writeFile("long.cfc", bytes);
+
+    Form1& f = form();
+    openCampaign("long.cfc");
+    EXPECT_EQ(f.MissionList.listCount(), static_cast<int>(cadrell::kMaxCampaignMissions));
+    writeFile("long.cfc", "changed");
+    m_boxes.acknowledge();
+    user::click(f.SaveBut);
+    EXPECT_EQ(m_boxes.texts(), (Names{"ok"}));
+    EXPECT_EQ(fileBytes("long.cfc"), bytes);
 }
 
 TEST_F(CampaignEditor, TheMissionEditorStartsOnlyWhenItIsThere)
