@@ -34,9 +34,12 @@ struct WriteResult {
 // renamed over `path` only when complete, so a failed write leaves the previous file as it was.
 // A link is kept: the file it points to is written. A file that the user may not write, or that
 // has no write permission at all, is not replaced: the write fails ("Permission denied", or the
-// system's own reason, such as "Read-only file system"). Every failure gives the system's reason.
-// Temporary files that earlier writes of the same target left when cut short (killed mid-write),
-// untouched for ten minutes, are removed.
+// system's own reason, such as "Read-only file system"). Only a regular file is replaced: a folder
+// ("Is a directory"), a FIFO, a socket or a device ("Operation not supported") at the target, also
+// at the end of a link, is left as it is and nothing is written. Every failure gives the system's
+// reason. Temporary files that earlier writes of the same target left when cut short (killed
+// mid-write), untouched for ten minutes, are removed: only those, which carry the programs' own
+// mark in their names, never a file a person named.
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Builds the bytes of a text file line by line; every line ends with CR LF.
