@@ -169,41 +169,64 @@ int openRegularFile(const std::string& path, FileStatus& info)
 
 } // namespace
 
-bool readFile(const std::string& path, std::string& bytes, std::size_t largest)
+RegularFile::RegularFile(const std::string& path)
+{
+    FileStatus info{};
+    m_fd = openRegularFile(path, info);
+    m_size = m_fd >= 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool RegularFile::readAt(std::uint64_t offset, std::size_t count, std::string& bytes) const
 {
     bytes.clear();
-    FileStatus info{};
-    const int fd = openRegularFile(path, info);
-    if (fd < 0) {
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > largest) {
-        ::close(fd);
+    if (m_fd < 0) {
         return false;
     }
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < count) {
+        const std::size_t want = std::min(sizeof buffer, count - bytes.size());
+        const ssize_t n = ::pread(m_fd, buffer, want, static_cast<off_t>(offset + bytes.size()));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            ::close(fd);
             bytes.clear();
             return false;
         }
         if (n == 0) {
             break;
         }
-        if (bytes.size() + static_cast<std::size_t>(n) > largest) {  // grown since it was looked at
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return true;
+}
+
+bool RegularFile::readAll(std::string& bytes, std::size_t largest) const
+{
+    bytes.clear();
+    if (m_fd < 0 || m_size > largest) {
+        return false;
+    }
+    // One more byte than allowed tells a file that has grown past the limit since it was opened.
+    const std::size_t most = largest == SIZE_MAX ? largest : largest + 1;
+    bytes.reserve(static_cast<std::size_t>(m_size));
+    if (!readAt(0, most, bytes) || bytes.size() > largest) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const std::string& path, std::string& bytes, std::size_t largest)
+{
+    return RegularFile(path).readAll(bytes, largest);
 }
 
 bool fileExists(const std::string& path)
