@@ -341,12 +341,8 @@ void Form1::OpenOK_Click()
 
 void Form1::EditorRUN_Click()
 {
-    const std::string path = missionEditorPath(m_programsFolder);
-    const QFileInfo program(platform::text::toolkitPath(path));
-    if (!program.isFile()) {
-        return;
-    }
-    QProcess::startDetached(program.absoluteFilePath(), QStringList(), program.absolutePath());
+    // The path as the system spells it, so that a programs' folder of any bytes starts it too.
+    platform::text::startProgram(missionEditorPath(m_programsFolder));
 }
 
 } // namespace cadrell

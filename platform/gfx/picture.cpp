@@ -4,11 +4,14 @@
 #include "platform/text/codepage.h"
 #include "platform/text/text_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -123,18 +126,38 @@ bool runLengthsEndInTheFile(std::string_view bytes, std::size_t start, int bits,
     return true;
 }
 
+// The file header and the largest information header of a BMP: what the loader looks at before
+// it reads the rest of a file. Other formats name themselves in their first bytes too.
+constexpr std::size_t PictureHeadBytes = 512;
+// No picture of the programs comes near this (their largest is under a megabyte); a larger file
+// in place of one is refused before anything of it is read.
+constexpr std::uint64_t LargestPicture = std::uint64_t{64} << 20;
+
+// Where a BMP's pixels lie, as its headers tell.
+struct BitmapLayout
+{
+    bool judged = false;     // false: not a BMP, or one the image library refuses anyway
+    bool fits = true;        // false: the file cannot hold the pixels the headers declare
+    bool runLengths = false; // the pixels are run-length coded (walked once they are read)
+    std::size_t start = 0;   // where the pixels start
+    int bits = 0;
+    long long rows = 0;
+};
+
 // A BMP whose file holds fewer pixel bytes than its header declares would load with its missing
 // rows black, as if it were whole; such a file is damaged. The pixels start after the headers and
 // the colour table, or further on where the file header says so; uncompressed rows are padded to
-// 4 bytes, the last one included; run-length coded pixels must reach their end. Anything that is
-// not a BMP, or a BMP the image library will refuse anyway, is left to the library.
-bool bitmapHoldsItsPixels(std::string_view bytes)
+// 4 bytes, the last one included. All of that is told by the first bytes of the file (`head`) and
+// its size, before the pixels are read. Anything that is not a BMP, or a BMP the image library
+// will refuse anyway, is left to the library.
+BitmapLayout bitmapLayout(std::string_view head, std::uint64_t fileSize)
 {
-    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
-        return true;
+    BitmapLayout layout;
+    if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') {
+        return layout;
     }
     constexpr std::size_t FileHeader = 14;
-    const std::uint32_t header = littleEndian(bytes, FileHeader, 4);
+    const std::uint32_t header = littleEndian(head, FileHeader, 4);
     long long width = 0;
     long long height = 0;
     int bits = 0;
@@ -142,25 +165,28 @@ bool bitmapHoldsItsPixels(std::string_view bytes)
     std::uint32_t colours = 0;
     std::size_t colourSize = 4;
     if (header == 12) {
-        width = littleEndian(bytes, 18, 2);
-        height = static_cast<std::int16_t>(littleEndian(bytes, 20, 2));
-        bits = static_cast<int>(littleEndian(bytes, 24, 2));
+        width = littleEndian(head, 18, 2);
+        height = static_cast<std::int16_t>(littleEndian(head, 20, 2));
+        bits = static_cast<int>(littleEndian(head, 24, 2));
         colourSize = 3;
     } else if (header >= 40) {
-        width = static_cast<std::int32_t>(littleEndian(bytes, 18, 4));
-        height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4));
-        bits = static_cast<int>(littleEndian(bytes, 28, 2));
-        compression = littleEndian(bytes, 30, 4);
-        colours = littleEndian(bytes, 46, 4);
+        width = static_cast<std::int32_t>(littleEndian(head, 18, 4));
+        height = static_cast<std::int32_t>(littleEndian(head, 22, 4));
+        bits = static_cast<int>(littleEndian(head, 28, 2));
+        compression = littleEndian(head, 30, 4);
+        colours = littleEndian(head, 46, 4);
     } else {
-        return true;
+        return layout;
     }
-    if (bytes.size() < FileHeader + header) {
-        return false;
+    layout.judged = true;
+    if (fileSize < FileHeader + header) {
+        layout.fits = false;
+        return layout;
     }
     const long long rows = height < 0 ? -height : height;
     if (width <= 0 || rows == 0 || bits <= 0 || bits > 32) {
-        return true;
+        layout.judged = false;
+        return layout;
     }
     Wide start = FileHeader + Wide(header);
     if (header == 40 && compression == 3) {
@@ -170,18 +196,33 @@ bool bitmapHoldsItsPixels(std::string_view bytes)
         const std::uint32_t most = 1u << bits;
         start += Wide(colours == 0 || colours > most ? most : colours) * Wide(colourSize);
     }
-    start = std::max(start, Wide(littleEndian(bytes, 10, 4)));
-    if (start > Wide(bytes.size())) {
-        return false;
+    start = std::max(start, Wide(littleEndian(head, 10, 4)));
+    if (start > Wide(fileSize)) {
+        layout.fits = false;
+        return layout;
     }
+    layout.start = static_cast<std::size_t>(start);
+    layout.bits = bits;
+    layout.rows = rows;
     if ((compression == 1 && bits == 8) || (compression == 2 && bits == 4)) {
-        return runLengthsEndInTheFile(bytes, static_cast<std::size_t>(start), bits, rows);
+        layout.runLengths = true;
+        return layout;
     }
     if (compression != 0 && compression != 3) {
-        return true;
+        layout.judged = false;
+        return layout;
     }
     const Wide rowBytes = (Wide(width) * bits + 31) / 32 * 4;
-    return Wide(bytes.size()) - start >= rowBytes * rows;
+    layout.fits = Wide(fileSize) - start >= rowBytes * rows;
+    return layout;
+}
+
+// True when the image library knows the format that the first bytes of a file name.
+bool libraryReads(const std::string& head)
+{
+    QByteArray bytes = QByteArray::fromRawData(head.data(), static_cast<qsizetype>(head.size()));
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::ReadOnly) && !QImageReader::imageFormat(&buffer).isEmpty();
 }
 
 } // namespace
@@ -398,9 +439,24 @@ int Picture::textWidth(std::string_view text, const Font& font)
 
 bool Picture::load(const std::string& path)
 {
+    // The header is looked at before the rest is read: a file that no header describes (empty,
+    // zeros), one far larger than any picture, or a BMP whose file cannot hold the pixels its
+    // header declares costs no more than its first bytes.
+    const platform::text::RegularFile file(path);
+    std::string head;
+    if (!file.isOpen() || file.size() > LargestPicture || !file.readAt(0, PictureHeadBytes, head) ||
+        !libraryReads(head)) {
+        return false;
+    }
     std::string bytes;
-    // The image library takes at most INT_MAX bytes at once.
-    if (!platform::text::readFile(path, bytes, INT_MAX) || !bitmapHoldsItsPixels(bytes)) {
+    if (!bitmapLayout(head, file.size()).fits || !file.readAll(bytes, LargestPicture)) {
+        return false;
+    }
+    // Judged again on what was read, in case the file changed meanwhile. Run-length coded pixels
+    // must reach their end code or their last row's end before the file ends.
+    const BitmapLayout layout = bitmapLayout(bytes, bytes.size());
+    if (!layout.fits || (layout.judged && layout.runLengths &&
+                         !runLengthsEndInTheFile(bytes, layout.start, layout.bits, layout.rows))) {
         return false;
     }
     QImage loaded;

@@ -82,7 +82,9 @@ public:
 
     // Loads a BMP (or any format the image library reads). False when it cannot be read (no
     // regular file, or damaged: a BMP holding fewer pixel bytes than its header declares is);
-    // the picture is then unchanged.
+    // the picture is then unchanged. A file whose first bytes name no format the library reads
+    // (an empty file, zeros), one far larger than any picture of the programs (64 MiB), or a BMP
+    // whose size cannot hold what its header declares is refused before the rest is read.
     bool load(const std::string& path);
     bool save(const std::string& path) const;
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform::sound {
@@ -31,23 +33,29 @@ std::uint32_t littleEndian32(const Uint8* bytes)
            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-// True when the image is a RIFF WAVE file whose chunks, up to its format and data chunks, each
-// fit in the bytes that follow their headers. A header that claims more than the file holds
+// No sound of the programs comes near this (their longest music is a few megabytes; this is
+// about 25 minutes of CD sound); a larger file in place of one is refused before it is read.
+constexpr std::uint64_t LargestSound = std::uint64_t{256} << 20;
+
+// Reads `count` bytes at `at` of a WAV file or image into `out`; false when they are not all there.
+using ReadAt = std::function<bool(std::uint64_t at, Uint8* out, std::size_t count)>;
+
+// True when the `size` bytes are a RIFF WAVE file whose chunks, up to its format and data chunks,
+// each fit in the bytes that follow their headers. A header that claims more than the file holds
 // would have the reader allocate what it claims before finding out; such a file is refused
-// before anything is read. Leaves the source at its start.
-bool chunksFitTheFile(SDL_RWops* source)
+// from its headers, before the rest is read.
+bool chunksFitTheFile(std::uint64_t size, const ReadAt& read)
 {
-    const Sint64 size = SDL_RWsize(source);
     Uint8 header[12];
-    if (size < 12 || SDL_RWseek(source, 0, RW_SEEK_SET) != 0 || SDL_RWread(source, header, 1, 12) != 12 ||
-        std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+    if (size < 12 || !read(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
         return false;
     bool format = false;
     bool data = false;
-    Sint64 position = 12;
+    std::uint64_t position = 12;
     while (!(format && data) && size - position >= 8) {
         Uint8 chunk[8];
-        if (SDL_RWseek(source, position, RW_SEEK_SET) != position || SDL_RWread(source, chunk, 1, 8) != 8)
+        if (!read(position, chunk, 8))
             return false;
         const std::uint32_t length = littleEndian32(chunk + 4);
         if (length > size - position - 8)
@@ -55,9 +63,9 @@ bool chunksFitTheFile(SDL_RWops* source)
         format = format || std::memcmp(chunk, "fmt ", 4) == 0;
         data = data || std::memcmp(chunk, "data", 4) == 0;
         // Chunks start on even positions: an odd length is followed by a pad byte.
-        position += 8 + static_cast<Sint64>(length) + (length & 1);
+        position += 8 + std::uint64_t{length} + (length & 1);
     }
-    return SDL_RWseek(source, 0, RW_SEEK_SET) == 0;
+    return true;
 }
 
 // Reads a WAV image and converts it to 16-bit samples at the device's rate and channel count.
@@ -67,10 +75,6 @@ Samples loadWav(SDL_RWops* source)
     Samples samples;
     if (!source)
         return samples;
-    if (!chunksFitTheFile(source)) {
-        SDL_RWclose(source);
-        return samples;
-    }
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 length = 0;
@@ -182,15 +186,33 @@ void SoundDevice::closeAudio()
 
 SoundBuffer SoundDevice::createFromFile(const std::string& path)
 {
+    // The headers are looked at before the rest is read: an empty file, zeros, a file far larger
+    // than any sound or one whose chunks claim more than it holds cost no more than its headers.
+    const platform::text::RegularFile file(path);
+    const ReadAt read = [&file](std::uint64_t at, Uint8* out, std::size_t count) {
+        std::string bytes;
+        if (!file.readAt(at, count, bytes) || bytes.size() != count)
+            return false;
+        std::memcpy(out, bytes.data(), count);
+        return true;
+    };
     std::string bytes;
-    if (!platform::text::readFile(path, bytes, INT32_MAX))
+    if (!file.isOpen() || file.size() > LargestSound || !chunksFitTheFile(file.size(), read) ||
+        !file.readAll(bytes, LargestSound))
         return SoundBuffer();
     return createFromWav(bytes.data(), bytes.size());
 }
 
 SoundBuffer SoundDevice::createFromWav(const void* bytes, std::size_t size)
 {
-    if (!bytes || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
+    const auto* image = static_cast<const Uint8*>(bytes);
+    const ReadAt read = [image, size](std::uint64_t at, Uint8* out, std::size_t count) {
+        if (at > size || count > size - at)
+            return false;
+        std::memcpy(out, image + at, count);
+        return true;
+    };
+    if (!bytes || size > static_cast<std::size_t>(INT32_MAX) || !chunksFitTheFile(size, read))
         return SoundBuffer();
     return SoundBuffer(m_mixer, loadWav(SDL_RWFromConstMem(bytes, static_cast<int>(size))));
 }

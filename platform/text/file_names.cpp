@@ -5,8 +5,14 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform::text {
 
@@ -64,7 +70,78 @@ std::string systemPath(const QString& path)
 
 std::string programFolder()
 {
+#ifdef __linux__
+    // The system's own link to the running program holds its path byte for byte.
+    std::string path(4096, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (n <= 0) {
+            break;
+        }
+        if (static_cast<std::size_t>(n) < path.size()) {
+            path.resize(static_cast<std::size_t>(n));
+            const std::size_t slash = path.find_last_of('/');
+            if (slash == std::string::npos) {
+                break;
+            }
+            return slash == 0 ? std::string("/") : path.substr(0, slash);
+        }
+        path.resize(path.size() * 2);
+    }
+#endif
     return systemPath(QCoreApplication::applicationDirPath());
+}
+
+bool startProgram(const std::string& path)
+{
+    // Everything the new processes need is made before they are: between a fork and the start of
+    // the program only the system's own calls are safe.
+    std::string program = path;
+    if (program.empty() || program.front() != '/') {
+        std::string here(4096, '\0');
+        if (::getcwd(here.data(), here.size()) == nullptr) {
+            return false;
+        }
+        here.resize(std::strlen(here.c_str()));
+        program = joined(here, program);
+    }
+    const std::string folder = program.substr(0, std::max<std::size_t>(program.find_last_of('/'), 1));
+    char* const arguments[] = {program.data(), nullptr};
+    // A pipe closed by the start of the program, or that carries why it did not start.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The child starts the program from a child of its own and ends at once, so the program
+        // is nobody's to wait for, in a session of its own.
+        ::close(report[0]);
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild != 0) {
+            ::_exit(grandchild < 0 ? 1 : 0);
+        }
+        if (::chdir(folder.c_str()) == 0) {
+            ::execv(program.c_str(), arguments);
+        }
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int status = 0;
+    bool started = child > 0;
+    while (started && ::waitpid(child, &status, 0) < 0) {
+        started = errno == EINTR;
+    }
+    started = started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    int error = 0;
+    ssize_t n = 0;
+    while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    return started && n == 0;
 }
 
 bool isPlainFileName(std::string_view name)

@@ -33,8 +33,15 @@ QString toolkitPath(std::string_view onDisk);
 std::string systemPath(const QString& path);
 
 // The folder that holds the running program, as the file system spells it (a link to it
-// followed). Every data path of the programs starts from it.
+// followed): the bytes the system gives for the running program's own path, never through the
+// toolkit's text, so a folder named in any bytes (Latin-1, invalid UTF-8) is found. Every data
+// path of the programs starts from it.
 std::string programFolder();
+
+// Starts the program at `path` (as the file system spells it, any bytes) with no arguments, in
+// its own folder, and returns once it runs: it is not waited for and outlives the caller. False
+// when it could not be started (missing, not a program, not executable).
+bool startProgram(const std::string& path);
 
 // True when `name` (Windows-1252) names a file in a folder and nothing else: not empty, not "."
 // or "..", with neither slash and no control byte (NUL included).

@@ -2,6 +2,7 @@
 
 #include "platform/text/file_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -75,35 +76,29 @@ int whyNotReplaceable(const std::string& path, const FileStatus& existing)
     return (existing.st_mode & 0222) != 0 ? 0 : EACCES;
 }
 
-// The temporary file of a write to `name` is "." + name + "." + six letters or digits.
+// The temporary file of a write to `name` is "." + name + TemporaryMark + six letters or digits.
+// The mark is the programs' own: no person names a file so, so the sweep below can never take a
+// file the programs did not make (".mission.cfm.backup", ".mission.cfm.Copy01" are a person's).
+constexpr std::string_view TemporaryMark = ".tolvar-save~";
 constexpr std::size_t TemporaryNameKept = 200;
 
 std::string temporaryPattern(const std::string& folder, const std::string& name)
 {
-    return folder + "." + name.substr(0, TemporaryNameKept) + ".XXXXXX";
+    return folder + "." + name.substr(0, TemporaryNameKept) + std::string(TemporaryMark) + "XXXXXX";
 }
 
 bool isTemporaryOf(std::string_view entry, const std::string& name)
 {
     constexpr std::size_t Random = 6;
-    if (entry.size() != name.size() + 2 + Random || entry.front() != '.' ||
-        entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.') {
+    if (entry.size() != 1 + name.size() + TemporaryMark.size() + Random || entry.front() != '.' ||
+        entry.substr(1, name.size()) != name ||
+        entry.substr(1 + name.size(), TemporaryMark.size()) != TemporaryMark) {
         return false;
     }
-    bool notAllLower = false;
-    bool notAllDigits = false;
-    for (const char c : entry.substr(name.size() + 2)) {
-        const bool isLower = c >= 'a' && c <= 'z';
-        const bool isDigit = c >= '0' && c <= '9';
-        if (!isLower && !isDigit && !(c >= 'A' && c <= 'Z')) {
-            return false;
-        }
-        notAllLower = notAllLower || !isLower;
-        notAllDigits = notAllDigits || !isDigit;
-    }
-    // Six small letters or six digits are a word or a number a person gave (".backup", ".201912"):
-    // such a file is the user's, never taken for a temporary one.
-    return notAllLower && notAllDigits;
+    const std::string_view random = entry.substr(entry.size() - Random);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
 
 // A write that was cut short (the program killed mid-save) leaves its temporary file beside the
@@ -174,41 +169,64 @@ int openRegularFile(const std::string& path, FileStatus& info)
 
 } // namespace
 
-bool readFile(const std::string& path, std::string& bytes, std::size_t largest)
+RegularFile::RegularFile(const std::string& path)
+{
+    FileStatus info{};
+    m_fd = openRegularFile(path, info);
+    m_size = m_fd >= 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool RegularFile::readAt(std::uint64_t offset, std::size_t count, std::string& bytes) const
 {
     bytes.clear();
-    FileStatus info{};
-    const int fd = openRegularFile(path, info);
-    if (fd < 0) {
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > largest) {
-        ::close(fd);
+    if (m_fd < 0) {
         return false;
     }
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < count) {
+        const std::size_t want = std::min(sizeof buffer, count - bytes.size());
+        const ssize_t n = ::pread(m_fd, buffer, want, static_cast<off_t>(offset + bytes.size()));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            ::close(fd);
             bytes.clear();
             return false;
         }
         if (n == 0) {
             break;
         }
-        if (bytes.size() + static_cast<std::size_t>(n) > largest) {  // grown since it was looked at
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return true;
+}
+
+bool RegularFile::readAll(std::string& bytes, std::size_t largest) const
+{
+    bytes.clear();
+    if (m_fd < 0 || m_size > largest) {
+        return false;
+    }
+    // One more byte than allowed tells a file that has grown past the limit since it was opened.
+    const std::size_t most = largest == SIZE_MAX ? largest : largest + 1;
+    bytes.reserve(static_cast<std::size_t>(m_size));
+    if (!readAt(0, most, bytes) || bytes.size() > largest) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const std::string& path, std::string& bytes, std::size_t largest)
+{
+    return RegularFile(path).readAll(bytes, largest);
 }
 
 bool fileExists(const std::string& path)
@@ -242,10 +260,12 @@ WriteResult writeFileAtomic(const std::string& requested, std::string_view bytes
         return result;
     }
 
+    // Only a regular file is replaced. Anything else at the target (a folder, a FIFO, a socket,
+    // a device), also at the end of a link, stays as it is and nothing is written.
     FileStatus existing{};
-    const bool hadFile = ::stat(path.c_str(), &existing) == 0;
-    if (hadFile && S_ISDIR(existing.st_mode)) {
-        result.error = errorText(EISDIR);
+    const bool hadFile = ::lstat(path.c_str(), &existing) == 0;
+    if (hadFile && !S_ISREG(existing.st_mode)) {
+        result.error = errorText(S_ISDIR(existing.st_mode) ? EISDIR : ENOTSUP);
         return result;
     }
     if (hadFile) {
@@ -267,7 +287,8 @@ WriteResult writeFileAtomic(const std::string& requested, std::string_view bytes
     int error = 0;
     bool ok = writeAll(fd, bytes, error);
     if (ok) {
-        // Keep the old file's permissions; a new file gets the usual ones for a document.
+        // Keep the old file's permissions (it is a regular file); a new file gets the usual ones
+        // for a document.
         mode_t mode = 0666;
         if (hadFile) {
             mode = existing.st_mode & 07777;

@@ -10,6 +10,30 @@
 
 namespace platform::text {
 
+// A regular file opened for reading, for a reader that looks at a file's header before it reads
+// the rest. Opening never waits: anything but a regular file (a FIFO, a folder, a socket, a
+// device, a dangling link) is refused at once, as a missing one is.
+class RegularFile
+{
+public:
+    explicit RegularFile(const std::string& path);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The file's size when it was opened.
+    std::uint64_t size() const { return m_size; }
+    // Up to `count` bytes from `offset` (fewer where the file ends). False when the read fails.
+    bool readAt(std::uint64_t offset, std::size_t count, std::string& bytes) const;
+    // The whole file. False when it cannot be read or holds more than `largest` bytes.
+    bool readAll(std::string& bytes, std::size_t largest = SIZE_MAX) const;
+
+private:
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+};
+
 // Reads a whole file into bytes. False when the file cannot be opened or read, or is not a regular
 // file (a FIFO, a folder, a socket, a device, a dangling link): that is refused at once, never
 // waited on. A file larger than `largest` bytes is refused before it is read. Every reader of the
@@ -34,9 +58,12 @@ struct WriteResult {
 // renamed over `path` only when complete, so a failed write leaves the previous file as it was.
 // A link is kept: the file it points to is written. A file that the user may not write, or that
 // has no write permission at all, is not replaced: the write fails ("Permission denied", or the
-// system's own reason, such as "Read-only file system"). Every failure gives the system's reason.
-// Temporary files that earlier writes of the same target left when cut short (killed mid-write),
-// untouched for ten minutes, are removed.
+// system's own reason, such as "Read-only file system"). Only a regular file is replaced: a folder
+// ("Is a directory"), a FIFO, a socket or a device ("Operation not supported") at the target, also
+// at the end of a link, is left as it is and nothing is written. Every failure gives the system's
+// reason. Temporary files that earlier writes of the same target left when cut short (killed
+// mid-write), untouched for ten minutes, are removed: only those, which carry the programs' own
+// mark in their names, never a file a person named.
 WriteResult writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Builds the bytes of a text file line by line; every line ends with CR LF.

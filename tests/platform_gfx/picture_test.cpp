@@ -1,5 +1,7 @@
 #include "platform/gfx/picture.h"
 
+#include "tests/platform_text/bytes_read.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -241,16 +243,26 @@ struct BitmapKind {
     int header;       // 12 (the old core header), 40, 124
     int bits;         // 1, 4, 8, 16, 24, 32
     int compression;  // 0 none, 1 run lengths of bytes, 2 of nibbles, 3 colour masks
-    bool topDown;
+    bool topDown = false;
+    int colours = 0;          // entries of the colour table; 0: as many as the bits can name
+    bool asTheyStand = false; // run-length coded rows as pixels as they stand (an odd count)
 };
 
 const BitmapKind BitmapKinds[] = {
-    {"1 bit", 40, 1, 0, false},         {"4 bits", 40, 4, 0, false},
-    {"8 bits", 40, 8, 0, false},        {"16 bits", 40, 16, 0, false},
-    {"16 bits, masks", 40, 16, 3, false}, {"24 bits", 40, 24, 0, false},
-    {"32 bits", 40, 32, 0, false},      {"24 bits, top-down", 40, 24, 0, true},
-    {"8 bits, core header", 12, 8, 0, false}, {"24 bits, v5 header", 124, 24, 0, false},
-    {"8 bits, run lengths", 40, 8, 1, false}, {"4 bits, run lengths", 40, 4, 2, false},
+    {"1 bit", 40, 1, 0},
+    {"4 bits", 40, 4, 0},
+    {"8 bits", 40, 8, 0},
+    {"16 bits", 40, 16, 0},
+    {"16 bits, masks", 40, 16, 3},
+    {"24 bits", 40, 24, 0},
+    {"32 bits", 40, 32, 0},
+    {"24 bits, top-down", 40, 24, 0, true},
+    {"8 bits, core header", 12, 8, 0},
+    {"24 bits, v5 header", 124, 24, 0},
+    {"8 bits, short colour table", 40, 8, 0, false, 10},
+    {"8 bits, run lengths", 40, 8, 1},
+    {"4 bits, run lengths", 40, 4, 2},
+    {"4 bits, run lengths, pixels as they stand", 40, 4, 2, false, 0, true},
 };
 
 constexpr int BitmapWidth = 5;
@@ -258,7 +270,7 @@ constexpr int BitmapHeight = 3;
 
 std::string makeBitmap(const BitmapKind& kind)
 {
-    const int colours = kind.bits <= 8 ? 1 << kind.bits : 0;
+    const int colours = kind.bits > 8 ? 0 : kind.colours != 0 ? kind.colours : 1 << kind.bits;
     std::string table;
     if (kind.compression == 3) {
         table += littleEndian(0xF800, 4) + littleEndian(0x07E0, 4) + littleEndian(0x001F, 4);
@@ -272,6 +284,14 @@ std::string makeBitmap(const BitmapKind& kind)
         for (int y = 0; y < BitmapHeight; ++y) {  // a run of 2, then 3 pixels as they stand
             pixels += std::string("\x02", 1) + char(y + 1) + std::string("\0\x03", 2) + char(y + 4) +
                       char(y + 5) + char(y + 6) + std::string("\0\0\0", 3);
+        }
+        pixels += std::string("\0\x01", 2);
+    } else if (kind.compression == 2 && kind.asTheyStand) {
+        // 5 pixels in 3 bytes, padded to a 16-bit word; the last pixel has colour 0, so that a
+        // reader that took the run for 2 bytes would read the last two as the end of a row.
+        for (int y = 0; y < BitmapHeight; ++y) {
+            pixels += std::string("\0\x05", 2) + char(0x12 + 0x11 * y) + char(0x34 + 0x11 * y) +
+                      std::string("\0\0\0\0", 4);
         }
         pixels += std::string("\0\x01", 2);
     } else if (kind.compression == 2) {
@@ -294,6 +314,8 @@ std::string makeBitmap(const BitmapKind& kind)
                         packed = 0;
                         held = 0;
                     }
+                } else if (kind.colours != 0) {
+                    row.push_back(static_cast<char>(value)); // within the short table
                 } else {
                     row += littleEndian(value * 0x3B1F29u, kind.bits / 8);
                 }
@@ -380,6 +402,45 @@ TEST(Picture, ABitmapHoldingFewerPixelsThanItsHeaderDeclaresIsRefused)
                 doubled[at] = static_cast<char>(doubled[at] * 2);
                 EXPECT_FALSE(load(doubled, p)) << kind.what << ", a dimension doubled at byte " << at;
             }
+        }
+    }
+}
+
+// A file in place of a picture that no header describes (empty, zeros), that is far larger than
+// any picture, or whose header declares more pixels than it can hold, is refused from its first
+// bytes: however large, it costs no more than a small damaged one. The files are sparse; a reader
+// that read one whole would read it as zeros.
+TEST(Picture, AFileNoHeaderDescribesIsRefusedBeforeItIsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+    std::string wide = makeBitmap({"24 bits", 40, 24, 0});
+    wide.replace(18, 8, littleEndian(10000, 4) + littleEndian(10000, 4)); // 300 MB of pixels
+    const struct
+    {
+        const char* what;
+        std::string head;
+        std::uintmax_t size;
+    } files[] = {
+        {"empty", "", 0},
+        {"zeros, 10 MB", "", 10 * MiB},
+        {"zeros, 1 GB", "", 1024 * MiB},
+        {"a sparse file of 4 GB", "", 4096 * MiB},
+        {"a bitmap of 5 x 3 pixels in 1 GB", makeBitmap({"24 bits", 40, 24, 0}), 1024 * MiB},
+        {"a bitmap of 10000 x 10000 pixels in 10 MB", wide, 10 * MiB},
+    };
+    for (const auto& file : files) {
+        const std::string path = dir.filePath("picture.bmp").toStdString();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << file.head;
+        std::filesystem::resize_file(path, file.size);
+        const auto before = bytes_read::soFar();
+        Picture p(2, 2, 0x445566);
+        EXPECT_FALSE(p.load(path)) << file.what;
+        EXPECT_EQ(p.pixel(1, 1), 0x445566u) << file.what;
+        const auto after = bytes_read::soFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, 64 * 1024u) << file.what << ": bytes read";
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "wav_fixture.h"
 
+#include "tests/platform_text/bytes_read.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -210,6 +212,50 @@ TEST_F(SoundFiles, AHeaderClaimingMoreThanTheFileHoldsIsRefusedBeforeAnythingIsA
     const std::string padded = withChunkBeforeData(chunk("LIST", 3, std::string("abc\0", 4)));
     SoundBuffer sound = device.createFromFile(write("padded.wav", padded));
     EXPECT_EQ(sound.frames(), 100u);
+}
+
+// A file in place of a sound that is no RIFF WAVE file (empty, zeros), that is far larger than any
+// sound, or whose chunks claim more than it holds, is refused from its headers: however large,
+// it costs no more than a small damaged one. The files are sparse; a reader that read one whole
+// would read it as zeros.
+TEST_F(SoundFiles, AFileNoHeaderDescribesIsRefusedBeforeItIsRead)
+{
+    constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+    const std::string good = wavfixture::makeFlatWav(100, 1234);
+    const auto withDataLength = [&](std::uint64_t length) {
+        std::string wav = good.substr(0, DataAt + 8);
+        putLength(wav, 4, static_cast<std::uint32_t>(length + DataAt));
+        putLength(wav, DataLengthAt, static_cast<std::uint32_t>(length));
+        return wav;
+    };
+    const struct
+    {
+        const char* what;
+        std::string head;
+        std::uintmax_t size;
+    } files[] = {
+        {"empty", "", 0},
+        {"zeros, 10 MB", "", 10 * MiB},
+        {"zeros, 1 GB", "", 1024 * MiB},
+        {"a sparse file of 4 GB", "", 4096 * MiB},
+        {"1 GB of sound", withDataLength(1024 * MiB - DataAt - 8), 1024 * MiB},
+        {"3.5 GB of sound claimed in 10 MB", withDataLength(3584 * MiB), 10 * MiB},
+    };
+    SoundDevice device(SoundDevice::Mode::NoOutput);
+    for (const auto& file : files) {
+        const std::string path = write("sound.wav", file.head);
+        fs::resize_file(path, file.size);
+        const auto before = bytes_read::soFar();
+        EXPECT_TRUE(device.createFromFile(path).isSilent()) << file.what;
+        const auto after = bytes_read::soFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, 64 * 1024u) << file.what << ": bytes read";
+        }
+    }
+    // Ten megabytes of sound are no more than the programs' music may hold.
+    const std::string path = write("sound.wav", withDataLength(10 * MiB - DataAt - 8));
+    fs::resize_file(path, 10 * MiB);
+    EXPECT_EQ(device.createFromFile(path).frames(), (10 * MiB - DataAt - 8) / 4);
 }
 
 TEST(SoundDevice, AWavImageInMemoryMakesABuffer)

@@ -7,17 +7,21 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace platform::text;
@@ -51,6 +55,14 @@ protected:
         std::string bytes;
         EXPECT_TRUE(readFile(path(name), bytes)) << name;
         return bytes;
+    }
+
+    // Sets the time a file (a link itself, not what it points to) was last touched.
+    void age(const std::string& name, int minutes) const
+    {
+        const time_t then = ::time(nullptr) - static_cast<time_t>(minutes) * 60;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
     }
 
     std::size_t entryCount() const
@@ -324,62 +336,182 @@ TEST_F(TextFiles, AtomicWriteGivesTheSystemsReasonOnAReadOnlyOrFullFileSystem)
     EXPECT_EQ(status, 0);
 }
 
-// A write cut short leaves its temporary file ".<name>.XXXXXX" beside the target. The next write
-// of that target removes those that are plain files of this user untouched for ten minutes; a
-// recent one may belong to a save running in another program and stays, and so does everything
-// that only looks like one: other targets' temporary files, other lengths or letters, folders,
-// links.
-TEST_F(TextFiles, AtomicWriteRemovesTheStaleTemporaryFilesOfItsTarget)
+// A save killed in mid-write leaves its temporary file beside the target; the next save of that
+// target removes it once it has been untouched for ten minutes, and nothing else: the files a
+// person named beside the target, whatever their last part, however old, stay.
+TEST_F(TextFiles, AtomicWriteRemovesOnlyTheTemporaryFilesOfSavesKilledMidWrite)
 {
-    const auto age = [this](const std::string& name, int minutes) {
-        const timespec times[2] = {{::time(nullptr) - minutes * 60, 0}, {::time(nullptr) - minutes * 60, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, path(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
-    };
     put("mission.cfm", "old");
-    const std::string stale[] = {".mission.cfm.Ab12Cd", ".mission.cfm.ZZZZZZ", ".mission.cfm.a00000"};
-    const std::string kept[] = {
-        ".mission.cfm.recent",  ".other.cfm.Ab12Cd",   ".mission.cfm.Ab12C",  ".mission.cfm.Ab12Cd7",
-        ".mission.cfm.Ab-2Cd",  "mission.cfm.Ab12Cd",  ".mission.cfmxAb12Cd", "..mission.cfm.Ab12Cd",
-        ".Mission.cfm.Ab12Cd",  ".mission.cfm.Ab12C\xE9", ".mission.cfm.folder", ".mission.cfm.linked",
-        ".mission.cfm.backup",  ".mission.cfm.201912",
-    };
+    const std::string persons[] = {".mission.cfm.Backup", ".mission.cfm.BACKUP", ".mission.cfm.Copy01",
+                                   ".mission.cfm.Final1", ".mission.cfm.v2save", ".mission.cfm.backup",
+                                   ".mission.cfm.201912", ".mission.cfm.Ab12Cd", ".Backup"};
+    for (const std::string& name : persons) {
+        put(name, "the user's own");
+        age(name, 60 * 24 * 365);
+    }
+
+    // A save cut short by the file size limit, its signal left to kill the program.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        writeFileAtomic(path("mission.cfm"), std::string(1 << 20, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "mission.cfm" &&
+            std::find(std::begin(persons), std::end(persons), name) == std::end(persons)) {
+            left.push_back(name);
+        }
+    }
+    ASSERT_EQ(left.size(), 1u) << "the killed save left no temporary file";
+    const std::string killed = left[0];
+    EXPECT_EQ(contents("mission.cfm"), "old");
+
+    age(killed, 9);
+    ASSERT_TRUE(writeFileAtomic(path("mission.cfm"), "new").ok);
+    EXPECT_TRUE(fs::exists(m_dir / killed)) << "a recent one may be another program's save running";
+    age(killed, 11);
+    ASSERT_TRUE(writeFileAtomic(path("mission.cfm"), "newer").ok);
+    EXPECT_FALSE(fs::exists(m_dir / killed));
+    EXPECT_EQ(contents("mission.cfm"), "newer");
+    for (const std::string& name : persons) {
+        EXPECT_EQ(contents(name), "the user's own") << name;
+    }
+}
+
+// What carries the mark of a temporary file but is no file a save of this target left (a
+// folder, a link, a FIFO, another target's, another length, another user's) stays; a marked
+// regular file of the right form goes, whatever its six letters or digits are.
+TEST_F(TextFiles, AtomicWriteSweepsOnlyThisUsersOldPlainTemporaryFilesOfItsTarget)
+{
+    const std::string mark = ".tolvar-save~";
+    put("mission.cfm", "old");
+    put("person.txt", "the user's own");
+    const std::string stale[] = {".mission.cfm" + mark + "Ab12Cd", ".mission.cfm" + mark + "backup",
+                                 ".mission.cfm" + mark + "201912"};
     for (const std::string& name : stale) {
         put(name, "half a mission");
         age(name, 11);
     }
-    for (const std::string& name : kept) {
-        if (name == ".mission.cfm.folder") {
-            fs::create_directory(m_dir / name);
-        } else if (name == ".mission.cfm.linked") {
-            fs::create_symlink(".mission.cfm.recent", m_dir / name);
-        } else {
-            put(name, "half a mission");
-        }
-        age(name, name == ".mission.cfm.recent" ? 9 : 60);
+    struct Kept
+    {
+        std::string name;
+        std::function<void(const std::string&)> make;
+    };
+    const auto plain = [this](const std::string& name) { put(name, "half a mission"); };
+    const Kept kept[] = {
+        {".mission.cfm" + mark + "folder",
+         [this](const std::string& name) { fs::create_directory(m_dir / name); }},
+        {".mission.cfm" + mark + "linked",
+         [this](const std::string& name) { fs::create_symlink("person.txt", m_dir / name); }},
+        {".mission.cfm" + mark + "fifo00",
+         [this](const std::string& name) { ::mkfifo(path(name).c_str(), 0644); }},
+        {".other.cfm" + mark + "Ab12Cd", plain},
+        {".mission.cfm" + mark + "Ab12C", plain},
+        {".mission.cfm" + mark + "Ab12Cd7", plain},
+        {".mission.cfm" + mark + "Ab-2Cd", plain},
+        {".mission.cfm" + mark + "Ab12C\xE9", plain},
+        {"mission.cfm" + mark + "Ab12Cd", plain},
+        {".Mission.cfm" + mark + "Ab12Cd", plain},
+        {".mission.cfm.tolvar-save-Ab12Cd", plain},
+    };
+    for (const Kept& k : kept) {
+        k.make(k.name);
+        age(k.name, 60);
     }
     ASSERT_TRUE(writeFileAtomic(path("mission.cfm"), "new").ok);
-    EXPECT_EQ(contents("mission.cfm"), "new");
     for (const std::string& name : stale) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(m_dir / name))) << name;
     }
-    for (const std::string& name : kept) {
-        EXPECT_TRUE(fs::exists(fs::symlink_status(m_dir / name))) << name;
+    for (const Kept& k : kept) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(m_dir / k.name))) << k.name;
     }
+    EXPECT_EQ(contents("person.txt"), "the user's own");
 
-    // Another user's file and a name too long to be told apart from its longer twins stay too.
+    // A name too long to be told apart from its longer twins, and another user's file, stay too.
     const std::string longName = std::string(201, 'n');
-    const std::string longTwin = "." + longName.substr(0, 200) + ".Ab12Cd";
+    const std::string longTwin = "." + longName.substr(0, 200) + mark + "Ab12Cd";
     put(longTwin, "half");
     age(longTwin, 60);
     ASSERT_TRUE(writeFileAtomic(path(longName), "new").ok);
     EXPECT_TRUE(fs::exists(m_dir / longTwin));
     if (::geteuid() == 0) {
-        put(".mission.cfm.Theirs", "half");
-        ASSERT_EQ(::chown(path(".mission.cfm.Theirs").c_str(), 4321, 4321), 0);
-        age(".mission.cfm.Theirs", 60);
+        const std::string theirs = ".mission.cfm" + mark + "Theirs";
+        put(theirs, "half");
+        ASSERT_EQ(::chown(path(theirs).c_str(), 4321, 4321), 0);
+        age(theirs, 60);
         ASSERT_TRUE(writeFileAtomic(path("mission.cfm"), "newer").ok);
-        EXPECT_TRUE(fs::exists(m_dir / ".mission.cfm.Theirs"));
+        EXPECT_TRUE(fs::exists(m_dir / theirs));
     }
+}
+
+// A save replaces a regular file or makes a new one, and nothing else: a FIFO, a socket, a device
+// or a folder at the target, also at the end of a link, stays as it was, with the reason given,
+// and nothing is written beside it. The new file's permissions are the old regular file's.
+TEST_F(TextFiles, AtomicWriteReplacesNothingButARegularFile)
+{
+    ASSERT_EQ(::mkfifo(path("fifo.cfm").c_str(), 0644), 0);
+    fs::create_directory(m_dir / "folder.cfm");
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = path("socket.cfm");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::chmod(socketPath.c_str(), 0777);
+    std::vector<std::pair<std::string, std::string>> targets = {{"fifo.cfm", "Operation not supported"},
+                                                                {"socket.cfm", "Operation not supported"},
+                                                                {"folder.cfm", "Is a directory"}};
+    // A device of the machine's own kind (the null device's numbers) made in the scratch folder,
+    // so that a save that replaced it would replace no device the system uses.
+    if (::mknod(path("device.cfm").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        targets.emplace_back("device.cfm", "Operation not supported");
+    }
+    const std::size_t kinds = targets.size();
+    for (std::size_t i = 0; i < kinds; ++i) {
+        const std::string link = "to_" + targets[i].first;
+        fs::create_symlink(targets[i].first, m_dir / link);
+        targets.emplace_back(link, targets[i].second);
+    }
+    const std::size_t entries = entryCount();
+
+    ::alarm(10);
+    for (const auto& [target, reason] : targets) {
+        const auto result = writeFileAtomic(path(target), "new");
+        EXPECT_FALSE(result.ok) << target;
+        EXPECT_EQ(result.error, reason) << target;
+    }
+    ::alarm(0);
+    EXPECT_TRUE(fs::is_fifo(m_dir / "fifo.cfm"));
+    EXPECT_TRUE(fs::is_socket(m_dir / "socket.cfm"));
+    EXPECT_TRUE(fs::is_directory(m_dir / "folder.cfm"));
+    EXPECT_TRUE(fs::is_empty(m_dir / "folder.cfm"));
+    if (kinds == 4) {
+        EXPECT_TRUE(fs::is_character_file(m_dir / "device.cfm"));
+    }
+    EXPECT_EQ(entryCount(), entries) << "something was written beside a refused target";
+    ::close(server);
+
+    // A regular file keeps its permissions, an executable one too; a new file gets a document's.
+    put("run.cfm", "old");
+    ::chmod(path("run.cfm").c_str(), 0750);
+    ASSERT_TRUE(writeFileAtomic(path("run.cfm"), "new").ok);
+    EXPECT_EQ(fs::status(m_dir / "run.cfm").permissions() & fs::perms::all,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(writeFileAtomic(path("fresh.cfm"), "new").ok);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(m_dir / "fresh.cfm").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 }
 
 } // namespace
