@@ -5,10 +5,6 @@
 #include "platform/gfx/picture.h"
 #include "platform/text/file_names.h"
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <optional>
