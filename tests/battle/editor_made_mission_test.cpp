@@ -8,6 +8,7 @@
 
 #include "frame_harness.h"
 
+#include "game/battle/geometry.h"
 #include "game/battle/load_map.h"
 #include "game/battle/scripted_animations.h"
 #include "mission_editor/files/mission_model.h"
@@ -138,8 +139,7 @@ std::string shippedMission(const std::string& name)
 // Missions the editor's writer makes, from a new one to every list at its limit, with the troop
 // placed, never placed, and left past the edge of a map made smaller after placing it: each passes
 // the game's check, loads as it was made, and plays a few frames of orders. The leader stands on
-// his cell wherever it is; past the map's edge he is not drawn and the collision picture gives him
-// no step, as a wall would not.
+// his cell wherever it is, and walks from there onto the map.
 TEST(EditorMadeMission, EveryMissionTheEditorWritesIsPlayed)
 {
     struct Case
@@ -147,6 +147,7 @@ TEST(EditorMadeMission, EveryMissionTheEditorWritesIsPlayed)
         std::string name;
         std::function<plotwright::MissionModel()> make;
         int leaderX, leaderY; // the leader's cell
+        bool walksOntoTheMap = false;
     };
     const std::vector<Case> cases = {
         {"new 25 x 25, troop never placed", [] { return editorMission(25, 25); }, 1, 1},
@@ -176,7 +177,7 @@ TEST(EditorMadeMission, EveryMissionTheEditorWritesIsPlayed)
              m->MapHeight = 30;
              return *m;
          },
-         20, 31},
+         20, 31, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,9 +210,14 @@ TEST(EditorMadeMission, EveryMissionTheEditorWritesIsPlayed)
         EXPECT_EQ(aiAnimations, model.AnimationAIList.count());
         EXPECT_EQ(conditions, model.CondNameList.count());
 
-        // Orders as a player gives them: a walk, then fire held, with every text skipped.
+        // Orders as a player gives them (Greywater's opening gives its own): a walk towards the
+        // map's middle, then fire held, with every text skipped. The leader walks, from outside
+        // the map too.
         h.whileTextShown = [&s] { s.KeyAck = true; };
-        h.pointAtMap(s.SoldierX[1] - 60, s.SoldierY[1] - 60);
+        h.frames(1); // the camera settles on the map
+        const float startX = s.SoldierX[1], startY = s.SoldierY[1];
+        h.pointAtMap(startX + (startX < 10 * s.MapCols ? 60 : -60),
+                     startY + (startY < 10 * s.MapRows ? 60 : -60));
         h.press(2);
         h.frames(1);
         h.release(2);
@@ -219,6 +225,10 @@ TEST(EditorMadeMission, EveryMissionTheEditorWritesIsPlayed)
         h.press(1);
         h.frames(20);
         h.release(1);
+        EXPECT_GT(CalcDIS(s.SoldierX[1], s.SoldierY[1], startX, startY), 20) << "the leader walks";
+        if (c.walksOntoTheMap) {
+            EXPECT_LT(s.SoldierY[1], 20 * s.MapRows);
+        }
         const int lastCameraX = std::max(s.MainFrame.width() - h.game.ViewWidth - 2, 1);
         const int lastCameraY = std::max(s.MainFrame.height() - h.game.ViewHeight - 2, 1);
         EXPECT_GE(s.CameraX, 0);
