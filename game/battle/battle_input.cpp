@@ -82,13 +82,15 @@ void Form_KeyDown(Battle& battle, int keyCode)
     GameState& game = battle.game;
     if (keyCode == KeyEnd)
         s.EndProgram = true;
-    // Esc reaches the menu also while a text waits: the text's wait ends (the key acknowledges
-    // it below) and the menu opens, so a text shown again every frame cannot keep the player from
-    // the menu and its QUIT.
+    // Esc reaches the menu also while a text waits, so a text shown again every frame cannot keep
+    // the player from the menu and its QUIT: a text still being typed waits for the menu to close
+    // and is then shown whole; one already held whole is acknowledged as by any key (below).
     if (keyCode == KeyEscape) {
         if (!s.MenuOpen) {
             s.MenuOpen = true;
             s.MenuStage = "15";
+            s.FireHeldAtMenu = s.FireHeld;
+            s.MoveOrderAtMenu = s.MoveOrder;
         } else {
             s.MenuStage = "17";
         }

@@ -203,10 +203,10 @@ void drawLeaderMedalSprite(Battle& battle, const BattleSheets& sheets)
     DrawMedal(s.MainFrame, sheets, s.SoldierX[1], s.SoldierY[1], toInteger(s.MedalLevel[1] + 1));
 }
 
-void drawPointerSprite(Battle& battle, const BattleSheets& sheets)
+void drawPointerSprite(Battle& battle, const BattleSheets& sheets, int x, int y)
 {
     BattleState& s = *battle.state;
-    DrawPointer(s.MainFrame, sheets, s.MouseMapPoint[0], s.MouseMapPoint[1], s.PointerKind);
+    DrawPointer(s.MainFrame, sheets, x, y, s.PointerKind);
 }
 
 } // namespace tolvar::battle

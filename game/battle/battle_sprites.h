@@ -39,7 +39,7 @@ void drawTroopSprites(Battle& battle, const BattleSheets& sheets);
 // The leader's rank medal above his head.
 void drawLeaderMedalSprite(Battle& battle, const BattleSheets& sheets);
 
-// The mouse pointer of `PointerKind` at `MouseMapPoint`.
-void drawPointerSprite(Battle& battle, const BattleSheets& sheets);
+// The mouse pointer of `PointerKind` at map point (x, y).
+void drawPointerSprite(Battle& battle, const BattleSheets& sheets, int x, int y);
 
 } // namespace tolvar::battle

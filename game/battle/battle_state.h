@@ -203,9 +203,14 @@ struct BattleState
     int MenuLeft = 0, MenuRight = 0, MenuTop = 0, MenuBottom = 0;
     int MenuClickX = 0, MenuClickY = 0;
     int MenuTrackAtOpen = 0;
+    // The fire and move orders as the menu found them: the menu's clicks use the same flags, and a
+    // scene a script drives has its orders back when the menu closes.
+    bool FireHeldAtMenu = false, MoveOrderAtMenu = false;
     bool WaitKey = false;
     bool KeyAck = false;
     ScreenTextRequest ScreenText; // the text to show at the end of this frame
+    // A text that Esc put off while it was being typed: shown whole once the menu has closed.
+    ScreenTextRequest TextAfterMenu;
     bool EndProgram = false;      // the key "E": the program is to end at once
 
     // --- End of the mission (MissionWon and MissionOver are game-wide) ---------------------------

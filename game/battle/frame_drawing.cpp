@@ -47,7 +47,13 @@ void drawMenuContents(Battle& battle, double mx, double my)
 
 void drawPointer(Battle& battle)
 {
-    drawPointerSprite(battle, battle.sheets);
+    const BattleState& s = *battle.state;
+    drawPointerSprite(battle, battle.sheets, s.MouseMapPoint[0], s.MouseMapPoint[1]);
+}
+
+void drawPointerAt(Battle& battle, int x, int y)
+{
+    drawPointerSprite(battle, battle.sheets, x, y);
 }
 
 } // namespace tolvar::battle

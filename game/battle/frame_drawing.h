@@ -34,4 +34,7 @@ void drawMenuContents(Battle& battle, double mx, double my);
 // The mouse pointer at `MouseMapPoint`.
 void drawPointer(Battle& battle);
 
+// The mouse pointer at map point (x, y).
+void drawPointerAt(Battle& battle, int x, int y);
+
 } // namespace tolvar::battle

@@ -105,7 +105,11 @@ void walkStep(const BattleState& s, float& x, float& y, int dir, float speed)
     const int a = angleIndex(dir);
     const float newX = x + s.CosTable[a] * speed;
     const float newY = y - s.SinTable[a] * speed;
-    if (x <= 0 || y <= 0) {
+    // Off the map there is no ground to test, past its left and top edges as past its right and
+    // bottom ones: a soldier left outside (placed before the map was made smaller) walks onto
+    // it. From the map, a step off it is refused as a wall refuses it.
+    const bool pastEdge = toInteger(x) >= s.ColMap.width() || toInteger(y) >= s.ColMap.height();
+    if (x <= 0 || y <= 0 || pastEdge) {
         x = newX;
         y = newY;
         return;

@@ -24,7 +24,8 @@ void soldierTerrain(BattleState& s, int i);
 void EnemyTerrainPhase(BattleState& s);
 
 // One step of `speed` map pixels along whole degree `dir`, the x axis first: an axis takes its new
-// value only where `ColMap` is white there. A point at x <= 0 or y <= 0 moves without a test.
+// value only where `ColMap` is white there. A point off the map (x <= 0 or y <= 0, or past the
+// collision picture's right or bottom edge) moves without a test.
 void walkStep(const BattleState& s, float& x, float& y, int dir, float speed);
 
 // Keeps the view inside the map, then follows the leader by a pixel per axis.

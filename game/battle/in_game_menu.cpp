@@ -1,5 +1,6 @@
 #include "game/battle/in_game_menu.h"
 
+#include "game/battle/battle_input.h"
 #include "game/battle/battle_numbers.h"
 #include "game/battle/frame_drawing.h"
 #include "game/battle/geometry.h"
@@ -148,9 +149,16 @@ void MenuPhase(Battle& battle)
         if (s.MenuBottom <= 100) {
             s.MenuOpen = false;
             s.IdleFrames = 0;
+            // The menu's clicks share the order flags; a scripted scene gets its own back.
+            if (s.InputLocked) {
+                s.FireHeld = s.FireHeldAtMenu;
+                s.MoveOrder = s.MoveOrderAtMenu;
+            }
         }
     }
-    drawPointer(battle);
+    // The pointer follows the cursor, also while a script holds the troop's point.
+    const MapPoint pointer = cursorMapPoint(battle);
+    drawPointerAt(battle, pointer.x, pointer.y);
 }
 
 } // namespace tolvar::battle

@@ -358,7 +358,9 @@ bool blocksMovement(std::string_view code)
 }
 
 // Follows a mission file line by line and item by item as the load reads it, and tells where it
-// stops making sense.
+// stops making sense. Lines the load takes by their place (the header's, map's and troop's tags)
+// may hold any text; only what the load itself looks for is compared, exactly as the mission
+// editor compares it: the objects' and enemies' closing items, and "<Fim>".
 class MissionCheck
 {
 public:
@@ -366,33 +368,39 @@ public:
 
     std::optional<std::string> reason()
     {
-        if (!tag("<Info>"))
+        if (m_in.atEnd())
             return "it isn't a mission";
-        std::string title, author, width, height;
-        if (!line(title) || !line(author) || !line(width) || !line(height) || !tag("<-Info>") ||
-            !tag("<Map>"))
+        std::string tag, title, author, width, height;
+        if (!line(tag) || !line(title) || !line(author) || !line(width) || !line(height) || !skip(2))
             return "its header can't be read";
         const int cols = toInteger(vb::val(width));
         const int rows = toInteger(vb::val(height));
         if (!onePlayableSide(cols) || !onePlayableSide(rows))
             return "its map is " + std::to_string(cols) + " x " + std::to_string(rows) +
                    " cells, not 25 to 50 a side";
-        std::string row;
-        for (int y = 1; y <= rows; ++y)
-            if (!line(row))
-                return "its map can't be read";
-        if (!tag("<-Map>") || !tag("<Objts>"))
+        if (!skip(rows) || !skip(2))
             return "its map can't be read";
         if (!itemsUpTo("<-Objts>"))
             return "its objects can't be read";
 
+        // A battle needs a troop: a file that ends its sections after the objects or the enemies
+        // would be a battle with no soldier and no end.
         std::string next;
-        if (line(next) && next == EndTag)
-            return std::nullopt; // a mission of map and objects only
-        if (next != "<Inimigos>" || !itemsUpTo("<-Inimigos>"))
+        if (!line(next))
+            return "it ends before its last line, <Fim>";
+        if (next == EndTag)
+            return "it has no troop";
+        if (!itemsUpTo("<-Inimigos>"))
             return "its enemies can't be read";
-        if (!troopFits(cols, rows))
+        std::string troopTag, position, size;
+        if (!line(troopTag))
+            return "it ends before its last line, <Fim>";
+        if (troopTag == EndTag)
+            return "it has no troop";
+        if (!line(position) || !line(size) || !skip(5))
             return "its troop can't be read";
+        if (toInteger(vb::val(unquoted(size))) < 1)
+            return "it has no troop";
         while (line(next))
             if (next == EndTag)
                 return std::nullopt;
@@ -410,10 +418,13 @@ private:
         return true;
     }
 
-    bool tag(std::string_view expected)
+    bool skip(int lines)
     {
         std::string text;
-        return line(text) && text == expected;
+        for (int i = 0; i < lines; ++i)
+            if (!line(text))
+                return false;
+        return true;
     }
 
     bool itemsUpTo(std::string_view closing)
@@ -422,25 +433,6 @@ private:
             if (m_in.readItem() == closing)
                 return true;
         return false;
-    }
-
-    // The troop's six lines and its closing tag: the leader's cell on the map, then the size,
-    // team, alignment, view and clips as the load takes them, each inside its code table.
-    bool troopFits(int cols, int rows)
-    {
-        std::string position, size, team, alignment, view, clips;
-        if (!tag("<Tropa>") || !line(position) || !line(size) || !line(team) || !line(alignment) ||
-            !line(view) || !line(clips) || !tag("<-Tropa>"))
-            return false;
-        const auto within = [](double value, int low, int high) {
-            const int whole = toInteger(value);
-            return whole >= low && whole <= high;
-        };
-        const auto code = [](const std::string& text) { return vb::val(unquoted(text)); };
-        return within(vb::val(vb::mid(position, 2, 2)), 1, cols) &&
-               within(vb::val(vb::mid(position, 5, 2)), 1, rows) && within(code(size), 1, MaxSoldiers) &&
-               within(code(team), 1, 5) && within(code(alignment), 1, 8) && within(code(view), 1, 8) &&
-               within(vb::val(vb::mid(clips, 2, 1)), 0, 7);
     }
 
     TextReader m_in;

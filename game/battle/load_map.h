@@ -30,10 +30,10 @@ struct LoadOptions
 
 // Why the battle cannot play a mission file with these bytes, in words that follow "can't be
 // played: ", or nothing when it can. A mission can be played when its sections stand where the
-// battle reads them: the header's seven lines with their tags and a map of 25 to 50 cells a side,
-// as many map rows as it says and the map's closing tag, the objects closed, then either "<Fim>"
-// (a mission of map and objects only) or the enemies closed, a troop whose codes are in their
-// tables with its leader on the map, and a "<Fim>" line after it.
+// battle reads them: the header's seven lines with a map of 25 to 50 cells a side, as many map
+// rows as it says and two lines, the objects closed, the enemies closed, a troop of six lines
+// between its two tag lines with at least one soldier, and a "<Fim>" line after it. Lines read
+// by their place may hold any text; wherever the troop's leader stands, the battle is played.
 std::optional<std::string> unplayableReason(const std::string& bytes);
 
 // What the game says of a mission that cannot be played.

@@ -13,6 +13,7 @@
 #include "game/battle/troop_orders.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tolvar::battle {
 
@@ -51,11 +52,12 @@ void beginView(Battle& battle)
     platform::gfx::bitBlt(s.MainFrame, s.CameraX, s.CameraY, w, h, s.MainMap, s.CameraX, s.CameraY);
 }
 
-// Where the cursor points on the map.
+// Where the cursor points on the map. While a script drives the troop the point is the script's,
+// also while the menu is open, so the scene goes on where it was once the menu closes.
 void readMouse(Battle& battle)
 {
     BattleState& s = *battle.state;
-    if (s.InputLocked && !s.MenuOpen)
+    if (s.InputLocked)
         return;
     const MapPoint p = cursorMapPoint(battle);
     s.MouseMapPoint[0] = p.x;
@@ -142,15 +144,11 @@ void troopAndDisplay(Battle& battle)
     endOfMission(battle);
 }
 
-// A text requested in this frame is typed into the view and held before the frame goes on.
-void showRequestedText(Battle& battle)
+// Types `text` into the view and holds it (or shows it whole at once and holds it).
+TextEnd showText(Battle& battle, const ScreenTextRequest& text, bool whole)
 {
     BattleState& s = *battle.state;
-    if (!s.ScreenText.pending)
-        return;
-    FramePresentation frame{battle.clock,
-                            battle.pumpEvents,
-                            battle.waitForEvents,
+    FramePresentation frame{battle.clock, battle.pumpEvents, battle.waitForEvents,
                             [&battle](const platform::gfx::Picture& view) {
                                 platform::gfx::stretchBlt(battle.GameScreen, 0, 0, battle.GameScreen.width(),
                                                           battle.GameScreen.height(), view, 0, 0,
@@ -158,20 +156,29 @@ void showRequestedText(Battle& battle)
                                 if (battle.showGameScreen)
                                     battle.showGameScreen();
                             },
-                            s.MainFrame,
-                            s.MiniGet,
-                            s.MiniGetCopy,
-                            s.CameraX,
-                            s.CameraY,
-                            battle.game.ViewWidth,
-                            battle.game.ViewHeight,
-                            battle.game.LogicalWidth,
-                            battle.game.LogicalHeight,
-                            s.SpriteOffsetY,
-                            s.WaitKey,
-                            s.KeyAck,
-                            &s.MenuOpen};
-    ShowFrame(s.ScreenText, frame);
+                            s.MainFrame, s.MiniGet, s.MiniGetCopy, s.CameraX, s.CameraY,
+                            battle.game.ViewWidth, battle.game.ViewHeight, battle.game.LogicalWidth,
+                            battle.game.LogicalHeight, s.SpriteOffsetY, s.WaitKey, s.KeyAck,
+                            // The mission's last text is not put off: no frame follows it, so Esc
+                            // answers it as any key does.
+                            battle.game.MissionOver ? nullptr : &s.MenuOpen, whole};
+    return ShowFrame(text, frame);
+}
+
+// At the end of a frame that played: first the text that Esc put off while it was being typed,
+// whole at once and held, as a key would have left it; then the text this frame requested, typed
+// and held. A text put off by the menu waits for the first frame played after it.
+void showRequestedText(Battle& battle, bool played)
+{
+    BattleState& s = *battle.state;
+    if (played && s.TextAfterMenu.pending) {
+        const ScreenTextRequest putOff = std::exchange(s.TextAfterMenu, {});
+        showText(battle, putOff, true);
+    }
+    if (!s.ScreenText.pending)
+        return;
+    if (showText(battle, s.ScreenText, false) == TextEnd::PutOffByMenu)
+        s.TextAfterMenu = s.ScreenText;
     s.ScreenText.clear();
 }
 
@@ -192,7 +199,8 @@ void MainLoop(Battle& battle)
     BattleState& s = *battle.state;
     beginFrame(battle);
     readMouse(battle);
-    if (!s.MenuOpen) {
+    const bool played = !s.MenuOpen;
+    if (played) {
         CooldownPhase(s);
         orders(battle);
         musicStart(battle);
@@ -214,7 +222,7 @@ void MainLoop(Battle& battle)
         beginView(battle);
         MenuPhase(battle);
     }
-    showRequestedText(battle);
+    showRequestedText(battle, played);
     presentFrame(battle);
     applyDueReleases(s);
 }

@@ -51,6 +51,8 @@ void resetMission(GameState& game, BattleState& s)
     s.FramesSinceMove = 0;
     s.TrailTimer = 0;
     s.ScreenText.clear();
+    s.TextAfterMenu.clear();
+    s.FireHeldAtMenu = s.MoveOrderAtMenu = false;
 }
 
 void readyTroop(GameState& game, BattleState& s)

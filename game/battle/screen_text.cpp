@@ -77,7 +77,7 @@ TextPlacement placeScreenText(const ScreenTextRequest& request, int logicalWidth
     return p;
 }
 
-void ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
+TextEnd ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
 {
     const platform::gfx::Rgb frameColour = platform::gfx::fromBgrValue(request.colour1);
     const platform::gfx::Rgb fillColour = platform::gfx::fromBgrValue(request.colour2);
@@ -100,13 +100,19 @@ void ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
         if (frame.pumpEvents)
             frame.pumpEvents();
     };
+    const auto menuOpen = [&frame] { return frame.MenuOpen && *frame.MenuOpen; };
     const int length = static_cast<int>(request.text.size());
-    frame.KeyAck = false;
+    frame.KeyAck = frame.whole;
     platform::clock::Tick t0 = frame.clock.tickCount();
     for (int i = 1;; ++i) {
         if (!frame.KeyAck) {
             t0 = frame.clock.tickCount();
             frame.clock.waitUntil(t0 + CharDelayMs, pump);
+        }
+        // Esc before the text is out: the text waits for the menu to close.
+        if (menuOpen()) {
+            frame.WaitKey = false;
+            return TextEnd::PutOffByMenu;
         }
         if (frame.present)
             frame.present(frame.MiniGetCopy);
@@ -118,11 +124,11 @@ void ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
     }
 
     // Hold the complete text until acknowledged or timed out: the hold waits for the window's
-    // events, looking at the player's answer at most once a millisecond. The player who asked for
-    // the menu has answered already.
+    // events, looking at the player's answer at most once a millisecond. Esc, which opens the
+    // menu, answers it as any key does.
     frame.KeyAck = false;
     const platform::clock::Tick deadline = t0 + HoldMs;
-    while (!(frame.MenuOpen && *frame.MenuOpen)) {
+    while (!menuOpen()) {
         const platform::clock::Tick now = frame.clock.tickCount();
         frame.clock.waitUntil(std::min(now + 1, std::max(deadline, now)));
         frame.clock.waitForInput(deadline, pump, frame.waitForEvents);
@@ -131,6 +137,7 @@ void ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
     }
 
     frame.WaitKey = false;
+    return TextEnd::Shown;
 }
 
 } // namespace tolvar::battle

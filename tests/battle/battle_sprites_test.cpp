@@ -265,9 +265,8 @@ TEST_F(BattleSpritesTest, FlashesLeadTheShooterAndTheMedalAndPointerFollowTheirP
     EXPECT_EQ(s.MainFrame.pixel(55, 16), cellColour(Medals, 0, 4));
 
     s.MainFrame.clear(Background);
-    s.MouseMapPoint = {120, 90};
     s.PointerKind = 1;
-    drawPointerSprite(battle, sheets);
+    drawPointerSprite(battle, sheets, 120, 90);
     EXPECT_EQ(s.MainFrame.pixel(106, 76), cellColour(Ponteiro, 0, 2));
     EXPECT_EQ(s.MainFrame.pixel(105, 76), Background);
 }

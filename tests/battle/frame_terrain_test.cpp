@@ -56,7 +56,9 @@ TEST_F(WalkTest, TheXAxisIsTestedFirstSoAWallIsSlidAlong)
     EXPECT_FLOAT_EQ(fy, 50);
 }
 
-TEST_F(WalkTest, OffTheTopOrLeftEdgeNothingIsTested)
+// Off the map nothing is tested, on every side, so a soldier outside walks onto it; from the map,
+// a step off its right or bottom edge is refused (the picture reads neither white nor black there).
+TEST_F(WalkTest, OffTheMapNothingIsTested)
 {
     s.ColMap.clear(platform::gfx::kBlack);
     float x = 0, y = 50;
@@ -65,11 +67,20 @@ TEST_F(WalkTest, OffTheTopOrLeftEdgeNothingIsTested)
     float x2 = 50, y2 = -0.5f;
     walkStep(s, x2, y2, 270, 1);
     EXPECT_FLOAT_EQ(y2, 0.5f);
-    // Past the right or bottom edge the picture reads neither white nor black: no step.
-    s.ColMap.clear(platform::gfx::kWhite);
-    float x3 = 99.4f, y3 = 50;
-    walkStep(s, x3, y3, 0, 1);
+    float x3 = 100.4f, y3 = 50;
+    walkStep(s, x3, y3, 180, 1);
     EXPECT_FLOAT_EQ(x3, 99.4f);
+    float x4 = 50, y4 = 105;
+    walkStep(s, x4, y4, 90, 1);
+    EXPECT_FLOAT_EQ(y4, 104);
+
+    s.ColMap.clear(platform::gfx::kWhite);
+    float x5 = 99.4f, y5 = 50;
+    walkStep(s, x5, y5, 0, 1);
+    EXPECT_FLOAT_EQ(x5, 99.4f);
+    float x6 = 50, y6 = 99.4f;
+    walkStep(s, x6, y6, 270, 1);
+    EXPECT_FLOAT_EQ(y6, 99.4f);
 }
 
 TEST(SoldierTerrain, WaterHalvesTheWalkAndTriplesTheCooldownAfterAShot)

@@ -86,7 +86,10 @@ TEST(Frmmain, ShowsTheMapUntilTheWindowIsClosed)
     ensureApplication();
     battle_test::ProgramFolder folder;
     writeSheets(folder);
-    folder.copyFixture("objects_only.cfm", "arquivos/campanha/depot.cfm");
+    battle_test::MissionText depotMission;
+    depotMission.cols = depotMission.rows = 40;
+    depotMission.troop[0] = battle_test::quoted("20,20");
+    folder.write("arquivos/campanha/depot.cfm", depotMission.bytes());
 
     BattleWindow depot(folder, "depot");
     platform::clock::ManualClock& clock = depot.clock;
@@ -94,9 +97,6 @@ TEST(Frmmain, ShowsTheMapUntilTheWindowIsClosed)
     Frmmain& window = depot.window;
     EXPECT_EQ(window.form().caption(), "VEDE Gorsefield");
 
-    // This mission has no troop, so the camera stays where it is put; frames do not move it yet.
-    battle.state->CameraX = 1;
-    battle.state->CameraY = 1;
     // Close the window once a few frames have run (each frame waits 30 ms of the manual clock).
     const platform::clock::Tick start = clock.tickCount();
     std::function<void()> closeLater = [&] {

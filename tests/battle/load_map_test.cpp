@@ -37,6 +37,13 @@ protected:
         return LoadMap(*state, battle_test::fixturePath(name), sheet, random, fixedSeed());
     }
     void loadBytes(const std::string& bytes) { loadMapBytes(*state, bytes, sheet, random, fixedSeed()); }
+    // The load itself, past the check (which refuses a mission of map and objects only).
+    void loadFixtureBytes(const std::string& name)
+    {
+        std::string bytes;
+        ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath(name), bytes));
+        loadBytes(bytes);
+    }
     static LoadOptions fixedSeed()
     {
         LoadOptions options;
@@ -277,7 +284,7 @@ TEST_F(LoadMapTest, MissionEndingAfterItsObjectsHasNoEnemiesTroopOrScripts)
     state->TroopTeam = 5;
     ASSERT_TRUE(loadFixture("full.cfm"));
     state->TroopCount = 3;
-    ASSERT_TRUE(loadFixture("objects_only.cfm"));
+    loadFixtureBytes("objects_only.cfm");
     const BattleState& s = *state;
     for (int e = 1; e <= MaxEnemies; ++e)
         ASSERT_EQ(s.Dolls[e].State, DollEmpty) << e;
@@ -305,7 +312,7 @@ TEST_F(LoadMapTest, MinesLieWithinFivePixelsOfTheirCellOthersOnIt)
     int lowX = 0, highX = 0, lowY = 0, highY = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         random.seed(seed);
-        ASSERT_TRUE(loadFixture("objects_only.cfm"));
+        loadFixtureBytes("objects_only.cfm");
         const double dx = state->ObjX[1] - 70;
         const double dy = state->ObjY[1] - 90;
         ASSERT_GE(dx, -5);
@@ -484,7 +491,8 @@ TEST_F(LoadMapTest, BinaryGarbageLoadsWithoutFailing)
 }
 
 // A mission the battle cannot play is told by its reason, section by section; every valid mission
-// passes, as does one of map and objects only.
+// passes, wherever its leader stands and whatever its troop's codes hold, since the load places
+// and reads them as they come. A mission with no troop is not played.
 TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
 {
     const auto sized = [](int cols, int rows) {
@@ -504,9 +512,16 @@ TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
         kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(index));
         return battle_test::crlf(kept);
     };
-    const auto without = [&](const std::string& line) {
-        return withoutLine(
-            static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin()));
+    const auto lineOf = [&lines](const std::string& line) {
+        return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    };
+    const auto without = [&](const std::string& line) { return withoutLine(lineOf(line)); };
+    // The file up to and with `line`, then "<Fim>".
+    const auto endingAfter = [&](const std::string& line) {
+        std::vector<std::string> kept(lines.begin(),
+                                      lines.begin() + static_cast<std::ptrdiff_t>(lineOf(line) + 1));
+        kept.push_back("<Fim>");
+        return battle_test::crlf(kept);
     };
     std::mt19937 engine(5);
     std::string random(2000, '\0');
@@ -518,7 +533,8 @@ TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
     ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath("objects_only.cfm"), objectsOnly));
 
     const std::string header = "its header can't be read";
-    const std::string troop = "its troop can't be read";
+    const std::string noTroop = "it has no troop";
+    const std::string noEnd = "it ends before its last line, <Fim>";
     const struct
     {
         std::string name, bytes, reason; // an empty reason: the mission can be played
@@ -526,38 +542,38 @@ TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
         {"25 x 25", sized(25, 25), ""},
         {"50 x 50", sized(50, 50), ""},
         {"31 x 27", sized(31, 27), ""},
-        {"map and objects only", objectsOnly, ""},
         {"empty", "", "it isn't a mission"},
-        {"random bytes", random, "it isn't a mission"},
+        {"random bytes", random, "its map is 0 x 0 cells, not 25 to 50 a side"},
         {"0 x 0", sized(0, 0), "its map is 0 x 0 cells, not 25 to 50 a side"},
         {"5 x 5", sized(5, 5), "its map is 5 x 5 cells, not 25 to 50 a side"},
         {"24 wide", sized(24, 30), "its map is 24 x 30 cells, not 25 to 50 a side"},
         {"24 high", sized(30, 24), "its map is 30 x 24 cells, not 25 to 50 a side"},
         {"51 x 51", sized(51, 51), "its map is 51 x 51 cells, not 25 to 50 a side"},
         {"99 high", sized(25, 99), "its map is 25 x 99 cells, not 25 to 50 a side"},
-        {"no <Info>", withoutLine(0), "it isn't a mission"},
-        {"no title", withoutLine(1), header},
-        {"no author", withoutLine(2), header},
-        {"no width", withoutLine(3), header},
-        {"no height", withoutLine(4), header},
-        {"no <-Info>", withoutLine(5), header},
-        {"no <Map>", withoutLine(6), header},
-        {"a map row short", shortMap.bytes(), "its map can't be read"},
+        // A line missing from the header moves the sizes onto other lines.
+        {"no <Info>", withoutLine(0), "its map is 25 x 0 cells, not 25 to 50 a side"},
+        {"no height", withoutLine(4), "its map is 25 x 0 cells, not 25 to 50 a side"},
+        {"header only", battle_test::crlf({"<Info>", "\"t\"", "\"a\"", "25", "25", "<-Info>"}), header},
+        {"a map row short", shortMap.bytes(), "its objects can't be read"},
         {"no <-Objts>", without("<-Objts>"), "its objects can't be read"},
-        {"no <Inimigos>", without("<Inimigos>"), "its enemies can't be read"},
         {"no <-Inimigos>", without("<-Inimigos>"), "its enemies can't be read"},
-        {"no <Tropa>", without("<Tropa>"), troop},
-        {"no <-Tropa>", without("<-Tropa>"), troop},
-        {"leader left of the map", withTroopLine(0, "00,05"), troop},
-        {"leader below the map", withTroopLine(0, "05,26"), troop},
-        {"no soldier", withTroopLine(1, "0 "), troop},
-        {"eleven soldiers", withTroopLine(1, "11"), troop},
-        {"team 6", withTroopLine(2, "06"), troop},
-        {"alignment 9", withTroopLine(3, "09"), troop},
-        {"view 0", withTroopLine(4, "00"), troop},
-        {"8 clips", withTroopLine(5, "8"), troop},
-        {"no <Fim>", without("<Fim>"), "it ends before its last line, <Fim>"},
+        {"no <-Tropa>", without("<-Tropa>"), noEnd},
+        {"troop cut short", battle_test::crlf({lines.begin(), lines.begin() + 41}),
+         "its troop can't be read"},
+        {"map and objects only", objectsOnly, noTroop},
+        {"map, objects and enemies only", endingAfter("<-Inimigos>"), noTroop},
+        {"ends after its objects", battle_test::crlf({lines.begin(), lines.begin() + 35}), noEnd},
+        {"ends after its enemies", battle_test::crlf({lines.begin(), lines.begin() + 37}), noEnd},
+        {"no soldier", withTroopLine(1, "0 "), noTroop},
+        {"no <Fim>", without("<Fim>"), noEnd},
+        {"eleven soldiers, cut to ten", withTroopLine(1, "11"), ""},
+        {"team 6", withTroopLine(2, "06"), ""},
+        {"alignment 9", withTroopLine(3, "09"), ""},
+        {"view 0", withTroopLine(4, "00"), ""},
+        {"8 clips", withTroopLine(5, "8"), ""},
     };
+    ASSERT_EQ(lines[34], "<-Objts>");
+    ASSERT_EQ(lines[36], "<-Inimigos>");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(unplayableReason(c.bytes).value_or(""), c.reason);
@@ -570,6 +586,25 @@ TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
     const std::size_t last = full.rfind("<Fim>");
     for (std::size_t cut = 0; cut < last + 5; ++cut)
         ASSERT_NE(unplayableReason(full.substr(0, cut)), std::nullopt) << "cut after " << cut << " bytes";
+}
+
+// The leader is placed wherever his cell says, on the map, on its last cells or past them, and
+// the mission is played: the cell of a map made smaller after the troop was placed included.
+TEST(MissionCheck, TheLeaderMayStandAnywhere)
+{
+    for (const int side : {25, 50}) {
+        const std::string last = std::to_string(side);
+        const std::string past = std::to_string(side + 1);
+        for (const std::string& cell :
+             std::vector<std::string>{"01,01", last + ",01", "01," + last, last + "," + last, "00,05",
+                                      past + ",05", "05,00", "05," + past, "99,99", "-9,-9", "ab,cd", ""}) {
+            SCOPED_TRACE(std::to_string(side) + " cells, leader at " + cell);
+            MissionText m;
+            m.cols = m.rows = side;
+            m.troop[0] = quoted(cell);
+            EXPECT_EQ(unplayableReason(m.bytes()), std::nullopt);
+        }
+    }
 }
 
 // The battle never loads what the check refuses: the load fails with the briefing's words and

@@ -4,22 +4,51 @@
 #include "frame_harness.h"
 #include "sprite_test_sheets.h"
 
+#include "game/battle/geometry.h"
 #include "game/battle/in_game_menu.h"
 #include "game/battle/load_map.h"
 #include "game/settings_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 using namespace tolvar::battle;
 using battle_test::FrameHarness;
 using battle_test::MissionText;
+using tolvar::battle::CursorPoint;
 
 namespace {
 
 constexpr int Esc = 27;
+
+// A mission whose first condition shows the message `text` once, or in every frame.
+MissionText messageMission(const std::string& text, bool once = true)
+{
+    MissionText m;
+    m.scripts = {"<Cond 001>",
+                 once ? " 1 " : " 0 ",
+                 "<Se>",
+                 battle_test::quoted("01,99"),
+                 "<-Se>",
+                 "<Faz>",
+                 battle_test::quoted("02," + text),
+                 "<-Faz>",
+                 "<-Cond>"};
+    return m;
+}
+
+// A left click on the open menu, at (x, y) from its origin in view pixels, over one frame.
+void clickMenuAt(FrameHarness& h, double x, double y)
+{
+    h.cursor = {static_cast<long>((menuOriginX(h.game) + x) * 2),
+                static_cast<long>((menuOriginY(h.game) + y) * 2)};
+    h.press(1);
+    h.frames(1);
+    h.release(1);
+}
 
 class FrameTest : public ::testing::Test
 {
@@ -375,17 +404,7 @@ TEST(MenuAndTexts, EscDuringATextRepeatedEveryFrameReachesTheMenuAndQuit)
     for (const int answerAtPump : {1, 25}) {
         SCOPED_TRACE(answerAtPump == 1 ? "answered while typed" : "answered while held");
         FrameHarness h;
-        MissionText m;
-        m.scripts = {"<Cond 001>",
-                     " 0 ",
-                     "<Se>",
-                     battle_test::quoted("01,99"),
-                     "<-Se>",
-                     "<Faz>",
-                     battle_test::quoted("02," + text),
-                     "<-Faz>",
-                     "<-Cond>"};
-        h.start(m);
+        h.start(messageMission(text, false));
         int pumps = 0;
         std::string answer; // what the player does while the next text waits: a key or "click"
         h.whileTextShown = [&] {
@@ -430,6 +449,220 @@ TEST(MenuAndTexts, EscDuringATextRepeatedEveryFrameReachesTheMenuAndQuit)
         EXPECT_TRUE(h.game.MissionOver) << "QUIT";
         EXPECT_FALSE(h.game.InGame);
     }
+}
+
+// A scripted scene paused at its fire order, its walk and its look: while the menu is open the
+// pointer follows the cursor into every corner of the window, and the scene keeps its point.
+// After the menu closes, by Esc or by its resume button, the burst still flies east at the
+// scripted point, the walk goes on with the leader facing the way he walks, the look stays south.
+TEST(MenuAndScripts, TheMenuLeavesAScriptedSceneItsPoint)
+{
+    struct Case
+    {
+        const char* line; // due at the scene's tick 1; the leader stands at (90, 90)
+        int pointX, pointY;
+    };
+    const Case cases[] = {
+        {"0001,02,15,05", 287, 85}, // fire east
+        {"0001,01,15,05", 290, 90}, // walk east
+        {"0001,03,05,15", 87, 287}, // look south
+    };
+    for (const Case& c : cases) {
+        for (const bool byButton : {false, true}) {
+            SCOPED_TRACE(std::string(c.line) + (byButton ? ", resumed by the button" : ", closed by Esc"));
+            FrameHarness h;
+            platform::gfx::Picture tiles = h.battle.sheets.MPP;
+            h.battle.sheets = sprite_test::makeSheets();
+            h.battle.sheets.MPP = tiles;
+            MissionText m;
+            m.troop = battle_test::troopAt(5, 5, 3, 5);
+            m.scripts = {"<Anim-scene>",
+                         battle_test::quoted(c.line),
+                         "<-Anim>",
+                         "<Cond 001>",
+                         " 1 ",
+                         "<Se>",
+                         battle_test::quoted("01,11"),
+                         "<-Se>",
+                         "<Faz>",
+                         battle_test::quoted("05,scene"),
+                         "<-Faz>",
+                         "<-Cond>"};
+            h.start(m);
+            BattleState& s = h.s();
+            for (int f = 0; f < 30 && s.AnimTaskPending[1][1] != "2"; ++f)
+                h.frames(1);
+            ASSERT_EQ(s.AnimTaskPending[1][1], "2");
+            ASSERT_TRUE(s.InputLocked);
+            const bool firing = s.FireHeld;
+
+            h.key(Esc);
+            h.frames(10);
+            ASSERT_EQ(s.MenuStage, "3");
+            for (const CursorPoint corner :
+                 std::initializer_list<CursorPoint>{{0, 0}, {639, 0}, {0, 479}, {639, 479}, {10, 10}}) {
+                h.cursor = corner;
+                h.frames(1);
+                EXPECT_EQ(s.MouseMapPoint[0], c.pointX);
+                EXPECT_EQ(s.MouseMapPoint[1], c.pointY);
+            }
+            // The menu's pointer stands at the cursor, view pixel (5, 5).
+            EXPECT_EQ(s.MainFrame.pixel(s.CameraX + 5, s.CameraY + 5),
+                      sprite_test::cellColour(sprite_test::Ponteiro, 0, 4));
+            if (byButton) {
+                clickMenuAt(h, 64 + 30, 183 + 8); // resume
+            } else {
+                h.key(Esc);
+            }
+            h.cursor = {0, 0};
+            for (int f = 0; f < 12 && s.MenuOpen; ++f)
+                h.frames(1);
+            ASSERT_FALSE(s.MenuOpen);
+            EXPECT_EQ(s.FireHeld, firing);
+            EXPECT_FALSE(s.MoveOrder);
+
+            const int shots = s.ShotsFired;
+            const float x = s.SoldierX[1];
+            h.frames(12);
+            EXPECT_EQ(s.MouseMapPoint[0], c.pointX);
+            EXPECT_EQ(s.MouseMapPoint[1], c.pointY);
+            const float towards = CalcANG(static_cast<float>(c.pointX), static_cast<float>(c.pointY),
+                                          s.SoldierX[1], s.SoldierY[1]);
+            EXPECT_NEAR(s.Facing[1], towards, 1);
+            if (firing) {
+                ASSERT_GT(s.ShotsFired, shots) << "the burst goes on";
+                const auto& bullet = s.Bullet[s.BulletIndex];
+                EXPECT_GT(bullet[8], 9); // east, at the bullet's speed
+                EXPECT_NEAR(bullet[9], 0, 1);
+                EXPECT_LE(std::abs(bullet[3]), 12); // the heading, within the spread
+            }
+            if (c.line[6] == '1') {
+                EXPECT_GT(s.SoldierX[1], x + 5) << "the walk goes on";
+            }
+        }
+    }
+}
+
+// Esc while a message is typed opens the menu and puts the message off: once the menu has closed
+// (by Esc or its resume button) it is shown whole at once and held for a second, or until a key,
+// as after any other key, and then it is gone. Esc while the whole message is held answers it as
+// any key does: it does not come back. A plain key while it is typed shows the rest at once.
+TEST(MenuAndTexts, EscNeverCostsTheMessageWaitingWhileItWasTyped)
+{
+    const std::string text = "Hold the ford."; // typed in 15 paced steps, then held
+    const struct
+    {
+        const char* name;
+        int escAtPump; // the pump in which Esc comes: while the text is typed, or held
+        bool byButton;
+        bool comesBack;
+    } cases[] = {
+        {"Esc while typed, closed by Esc", 3, false, true},
+        {"Esc while typed, resumed by the button", 3, true, true},
+        {"Esc at its last character", 15, false, true},
+        {"Esc while held", 17, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameHarness h;
+        h.start(messageMission(text));
+        BattleState& s = h.s();
+        int pumps = 0;
+        int shown = 0;
+        bool escape = true;
+        h.whileTextShown = [&] {
+            if (++pumps == 1)
+                ++shown;
+            if (escape && pumps == c.escAtPump) {
+                escape = false;
+                h.key(Esc);
+            }
+        };
+        h.frames(1);
+        ASSERT_EQ(shown, 1);
+        ASSERT_TRUE(s.MenuOpen);
+        EXPECT_FALSE(s.WaitKey);
+        h.frames(10);
+        ASSERT_EQ(s.MenuStage, "3");
+        if (c.byButton) {
+            clickMenuAt(h, 64 + 30, 183 + 8); // resume
+        } else {
+            h.key(Esc);
+        }
+        for (int f = 0; f < 12 && s.MenuOpen; ++f)
+            h.frames(1);
+        ASSERT_FALSE(s.MenuOpen);
+        EXPECT_EQ(shown, 1) << "no text while the menu is open";
+
+        // The first frame played after the menu.
+        pumps = 0;
+        const platform::clock::Tick before = h.clock.tickCount();
+        h.frames(1);
+        EXPECT_EQ(shown, c.comesBack ? 2 : 1);
+        if (c.comesBack) {
+            // Whole at once: no paced step, then held for the second.
+            EXPECT_EQ(h.clock.tickCount() - before, 30 + 1000);
+            // The band of the last character, at its top right (the blue fill of a condition's
+            // message).
+            const int lastCell =
+                160 - static_cast<int>(text.size()) * 3 + 6 * (static_cast<int>(text.size()) - 1);
+            EXPECT_EQ(s.MiniGetCopy.pixel(lastCell + 6, 240 / 4 - 18), platform::gfx::fromBgrValue(16711680));
+        }
+        pumps = 0;
+        h.frames(5);
+        EXPECT_EQ(shown, c.comesBack ? 2 : 1) << "shown once more, not again";
+    }
+
+    // A text put off by the menu whose QUIT then ends the mission is not carried into the next one.
+    {
+        FrameHarness h;
+        h.start(messageMission(text));
+        int pumps = 0;
+        h.whileTextShown = [&] {
+            if (++pumps == 3)
+                h.key(Esc);
+        };
+        h.frames(11);
+        ASSERT_EQ(h.s().MenuStage, "3");
+        clickMenuAt(h, 64 + 30, 10 + 8); // quit
+        ASSERT_TRUE(h.game.MissionOver);
+        pumps = 0;
+        h.game.MissionOver = false; // as the battle screen leaves it
+        h.start(MissionText{});
+        ASSERT_FALSE(h.s().MenuOpen);
+        h.frames(2);
+        EXPECT_EQ(pumps, 0) << "no text in the next mission";
+    }
+
+    // A key other than Esc while the text is typed shows the rest at once and holds it, as before.
+    FrameHarness h;
+    h.start(messageMission(text));
+    int pumps = 0;
+    h.whileTextShown = [&] {
+        if (++pumps == 3)
+            h.key('Q');
+    };
+    const platform::clock::Tick before = h.clock.tickCount();
+    h.frames(1);
+    EXPECT_EQ(h.clock.tickCount() - before, 30 + 2 * 25 + 1000); // from the last paced step
+    EXPECT_FALSE(h.s().MenuOpen);
+}
+
+// Esc while the mission's last text ("Mission completed") is typed: no frame follows to show it
+// again, so the key shows it whole and holds it as any key does.
+TEST_F(FrameTest, EscDuringTheEndMessageShowsItWholeAndHoldsIt)
+{
+    int pumps = 0;
+    h.whileTextShown = [&] {
+        if (++pumps == 2)
+            h.key(Esc);
+    };
+    h.game.MissionWon = true;
+    h.frames(50);
+    const platform::clock::Tick start = h.clock.tickCount();
+    h.frames(1);
+    EXPECT_TRUE(h.game.MissionOver);
+    EXPECT_EQ(h.clock.tickCount() - start, 30 + 25 + 1000); // from the last paced step
 }
 
 TEST_F(FrameTest, TheMenusButtonsSetTheTrackAndTheSwitchesAndResumeSavesThem)

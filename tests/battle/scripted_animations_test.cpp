@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,48 @@ TEST(ScriptedAnimations, TheTroopKeepsItsFacingUntilALineNamesAPoint)
         h.frames(2);
         EXPECT_NEAR(s.Facing[1], c.leaderFacing, 2);
     }
+}
+
+// The facing a script holds is the player's again once he has the troop back: by a "give
+// control" line, or by the stop of the last running animation. The mouse turns the leader then.
+TEST(ScriptedAnimations, GivingControlBackEndsTheHeldFacing)
+{
+    for (const bool byLine : {true, false}) {
+        SCOPED_TRACE(byLine ? "give control line" : "stop");
+        FrameHarness h;
+        h.start(withAnimations({{"intro", {"0000,09", byLine ? "0001,08" : "0100,09"}}}));
+        BattleState& s = h.s();
+        StartAnimation(h.battle, "intro");
+        h.frames(3);
+        ASSERT_TRUE(s.FacingHeld);
+        if (!byLine)
+            StopAnimation(h.battle, "intro");
+        h.frames(12);
+        ASSERT_FALSE(s.InputLocked);
+        h.pointAtMap(190, 190); // south-east of the leader at (90, 90)
+        h.frames(2);
+        EXPECT_NEAR(s.Facing[1], 315, 1);
+    }
+}
+
+// A second script started while the first drives the troop does not hold the facing again: the
+// followers of a scripted walk keep turning to their trail points.
+TEST(ScriptedAnimations, ASecondScriptKeepsTheSoldiersTurning)
+{
+    FrameHarness h;
+    h.start(withAnimations({{"walk", {"0000,01,05,20"}}, {"later", {"0010,09"}}}));
+    BattleState& s = h.s();
+    StartAnimation(h.battle, "walk");
+    h.frames(2);
+    ASSERT_FALSE(s.FacingHeld);
+    const float before = s.Facing[2];
+    StartAnimation(h.battle, "later");
+    h.frames(40);
+    EXPECT_NEAR(s.Facing[2],
+                CalcANG(static_cast<float>(s.TargetX[2]), static_cast<float>(s.TargetY[2]), s.SoldierX[2],
+                        s.SoldierY[2]),
+                1);
+    EXPECT_GT(std::abs(s.Facing[2] - before), 20) << "the follower turned on the way";
 }
 
 TEST(ScriptedAnimations, VictoryStopsEverySoldier)

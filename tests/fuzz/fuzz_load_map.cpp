@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0 && data[0] == 1)
         bytes = toObjects + bytes.substr(1);
 
-    // What the check lets through is a battle on a map of 25 to 50 cells a side, its leader (when
-    // it has a troop) on the map.
+    // What the check lets through is a battle on a map of 25 to 50 cells a side with a troop of
+    // at least one soldier, its leader wherever his cell puts him.
     const bool playable = !unplayableReason(bytes);
 
     LoadOptions options;
@@ -58,9 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (s.MainMap.width() != 20 * s.MapCols + 1 || s.ColMap.height() != 20 * s.MapRows + 1)
         std::abort();
-    if (playable && (s.MapCols < 25 || s.MapRows < 25 ||
-                     (s.Alive[1] && (s.SoldierX[1] < 10 || s.SoldierX[1] > 20 * s.MapCols - 10 ||
-                                     s.SoldierY[1] < 10 || s.SoldierY[1] > 20 * s.MapRows - 10))))
+    if (playable && (s.MapCols < 25 || s.MapRows < 25 || s.TroopCount < 1 || !s.Alive[1]))
         std::abort();
     // The enemies fill the first slots, the objects the first places.
     for (int e = 1; e <= MaxEnemies; ++e) {

@@ -252,6 +252,7 @@ TEST_F(Sequence, AMissionThatCannotBePlayedIsToldWithItsReason)
         {"tiny", tiny, "its map is 5 x 5 cells, not 25 to 50 a side"},
         {"cut", whole.substr(0, whole.find("<Tropa>") + 12), "its troop can't be read"},
         {"endless", whole.substr(0, whole.size() - 7), "it ends before its last line, <Fim>"},
+        {"depot", whole.substr(0, whole.find("<-Objts>") + 10) + "<Fim>\r\n", "it has no troop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
