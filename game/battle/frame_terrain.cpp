@@ -43,8 +43,10 @@ Terrain terrainAt(const BattleState& s, int column, int row, Terrain kept)
 {
     if (column < 1 || row < 1)
         return kept;
-    if (column > TileGridSize || row > TileGridSize)
-        return Terrain{}; // no tile there: plain land
+    // Past the map's last column or row there is no tile of this mission, whatever an earlier,
+    // larger map left in the grid there: plain land.
+    if (column > s.MapCols || row > s.MapRows)
+        return Terrain{};
     return terrainOf(s.TileGrid[column - 1][row - 1]);
 }
 

@@ -142,7 +142,9 @@ TEST_F(BattleSpritesTest, DyingEnemyInWaterLiesOverTheWaterCell)
 
 TEST_F(BattleSpritesTest, TroopBodyDriftsLeftAndShowsTheWaterUnderIt)
 {
-    // Tile (3, 4) is water: the body at (50, 70) lies on it.
+    // Tile (3, 4) of a 25 x 25 map is water: the body at (50, 70) lies on it.
+    s.MapCols = 25;
+    s.MapRows = 25;
     s.TileGrid[2][3] = "02";
     s.BodyCount = 1;
     s.DeadSoldier[1] = {0, 51, 72, 1, 1};

@@ -100,9 +100,33 @@ TEST(SoldierTerrain, WaterHalvesTheWalkAndTriplesTheCooldownAfterAShot)
     EXPECT_EQ(h.s().Cooldown[1], 3 * h.s().FireDelay[1]);
 }
 
+TEST(SoldierTerrain, PastTheMapIsLandWhateverAnEarlierMapLeftThere)
+{
+    FrameHarness h;
+    MissionText wide;
+    wide.cols = 40;
+    wide.rows = 40;
+    wide.map = battle_test::mapWith(40, 40, {{30, 28, "02"}});
+    wide.troop = battle_test::troopAt(5, 5, 1);
+    h.start(wide);
+    h.frames(1);
+
+    // The next mission is smaller, and its troop stands below and right of its map, on the cell
+    // that was water in the last one.
+    MissionText small;
+    small.map = battle_test::mapWith(25, 25, {});
+    small.troop = battle_test::troopAt(30, 28, 1);
+    h.start(small);
+    h.frames(1);
+    EXPECT_EQ(h.s().TerrainKind[1], 1);
+    EXPECT_FLOAT_EQ(h.s().WalkSpeed[1], 1.0f);
+}
+
 TEST(EnemyTerrain, UsesTheTileTheEnemyStandsIn)
 {
     BattleState s;
+    s.MapCols = 25;
+    s.MapRows = 25;
     s.TileGrid[2][1] = "02";
     s.Dolls[1].X = 59.9f; // column Int(59.9 / 20) + 1 = 3
     s.Dolls[1].Y = 20;    // row 2
