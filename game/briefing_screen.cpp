@@ -49,7 +49,9 @@ MissionBrief readMissionBrief(const std::string& bytes)
     MissionBrief brief;
     platform::text::TextReader reader(bytes);
     while (!reader.atEnd()) {
-        const std::string item = lowerCase(reader.readItem());
+        // A tag is found in any letter case and with blanks after it, as the battle takes it.
+        std::string item = lowerCase(reader.readItem());
+        item.erase(item.find_last_not_of(' ') + 1);
         if (item == "<info>") {
             brief.title = reader.readItem();
             brief.author = reader.readItem();

@@ -55,6 +55,16 @@ TEST(MissionBrief, TitleAuthorTroopSizeAndSummary)
     EXPECT_EQ(none.troopSize, 0);
     EXPECT_EQ(none.summary, "");
     EXPECT_EQ(readMissionBrief(std::string("\0\xff\r\n<", 5)).title, "");
+
+    // Tags in another letter case or with blanks after them, as a hand-edited file may hold them.
+    std::string edited = missionBytes("Beach", "Bo", "4", "Go.");
+    for (const auto& [tag, as] :
+         {std::pair{"<Info>", "<info> "}, {"<Tropa>", "<TROPA>  "}, {"<Resumo>", "<Resumo> "}})
+        edited.replace(edited.find(tag), std::string_view(tag).size(), as);
+    const MissionBrief taken = readMissionBrief(edited);
+    EXPECT_EQ(taken.title, "Beach");
+    EXPECT_EQ(taken.troopSize, 4);
+    EXPECT_EQ(taken.summary, "Go.");
 }
 
 TEST(RosterCompaction, FallenRowsGoAndEachSoldierKeepsItsTally)
