@@ -7,9 +7,6 @@
 #include "platform/text/vb.h"
 #include "platform/ui/message_boxes.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace cadrell {
@@ -33,12 +30,14 @@ enum class FileRead { Read, Unreadable, Damaged };
 // editor reads back.
 FileRead readCampaignFile(const std::string& path, std::string& bytes)
 {
-    if (platform::text::readFile(path, bytes, kMaxCampaignFileBytes)) {
-        return FileRead::Read;
+    const platform::text::RegularFile file(path);
+    if (!file.isOpen()) {
+        return FileRead::Unreadable;
     }
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    return !error && size > kMaxCampaignFileBytes ? FileRead::Damaged : FileRead::Unreadable;
+    if (file.size() > kMaxCampaignFileBytes) {
+        return FileRead::Damaged;
+    }
+    return file.readAll(bytes, kMaxCampaignFileBytes) ? FileRead::Read : FileRead::Unreadable;
 }
 
 } // namespace

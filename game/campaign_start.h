@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "platform/clock/random.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ std::string campaignFolder(const GameState& state);
 // that is not a plain file name (a slash of either kind, a NUL or other control byte, "." or
 // ".."), which is then a missing mission.
 std::optional<std::string> missionFilePath(const GameState& state, const std::string& name);
+
+// The largest campaign file the game reads: far beyond a campaign of all the missions and names
+// it plays, and no larger than the campaign editor writes or opens. A larger file is not a
+// campaign, and is refused before it is read.
+constexpr std::size_t MaxCampaignFileBytes = 8 * 1024 * 1024;
 
 // True when the bytes begin as a campaign file does (its first item is "<Campanha>" in any letter
 // case). Empty files, binary files and other texts are not campaigns.

@@ -217,7 +217,16 @@ TEST_F(TitleWindow, AFifoOrACutPictureCannotBeLoaded)
 TEST_F(TitleWindow, PickShowsNameAndAuthorABrokenFileIsRefusedPlayStarts)
 {
     using namespace platform::ui;
+    // A campaign's first lines in front of a gigabyte (a sparse file): far larger than any
+    // campaign, refused before it is read.
+    write("arquivos/campanha/huge.cfc", "<Campanha>\r\n\"Huge\"\r\n\"Bo\"\r\n");
+    std::filesystem::resize_file(path("arquivos/campanha/huge.cfc"), std::uintmax_t{1} << 30);
+    title->campainList().refresh();
     actions[5] = [this] { user::click(title->runGame()); };
+    actions[30] = [this] {
+        user::click(title->campainList(), entry("huge.cfc"));
+        EXPECT_EQ(title->campInfo().text(), "Not a campaign file:\r\nhuge.cfc");
+    };
     actions[40] = [this] { user::click(title->campainList(), entry("broken.cfc")); };
     actions[41] = [this] {
         EXPECT_EQ(title->campInfo().text(), "Not a campaign file:\r\nbroken.cfc");
