@@ -4,7 +4,6 @@
 
 #include "platform/text/vb.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace plotwright {
@@ -17,33 +16,6 @@ int firstFreeCondition(const ItemList& conditionNames)
         }
     }
     return conditionNames.count() + 1;
-}
-
-bool holdsNumber(std::string_view box)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0;
-    while (i < box.size() && blank(box[i])) {
-        ++i;
-    }
-    if (i < box.size() && (box[i] == '+' || box[i] == '-')) {
-        ++i;
-    }
-    while (i < box.size() && blank(box[i])) {
-        ++i;
-    }
-    if (i + 2 < box.size() && box[i] == '&') {
-        // A hexadecimal or octal number: "&H1F", "&O17".
-        const char radix = static_cast<char>(box[i + 1] | 0x20);
-        const char first = box[i + 2];
-        return (radix == 'h' && std::isxdigit(static_cast<unsigned char>(first)) != 0) ||
-               (radix == 'o' && first >= '0' && first <= '7');
-    }
-    if (i < box.size() && box[i] == '.') {
-        ++i;
-    }
-    return i < box.size() && digit(box[i]);
 }
 
 std::string countedIfValue(int kind, std::string_view box)

@@ -19,10 +19,6 @@ inline constexpr const char* DoEnemyMissingMessage = "Select an enemy first";
 // does not carry the number p, or one more than the count when there is no such gap.
 int firstFreeCondition(const ItemList& conditionNames);
 
-// True when the box begins with a number (blanks before it skipped), as the counted If kinds
-// take it: an empty box, or one of words, holds no count.
-bool holdsNumber(std::string_view box);
-
 // The value of If kind 01 (soldiers, "00" .. "15") or 06 (enemies, "00" .. "99", then "100")
 // for the number the box begins with; fractions are rounded to the nearest whole number.
 std::string countedIfValue(int kind, std::string_view box);

@@ -361,7 +361,7 @@ void ConditionPanel::AddIf_Click()
         case 1:
         case 6:
             // A count the box does not hold would make a line that never holds.
-            if (holdsNumber(IfText.text())) {
+            if (vb::holdsNumber(IfText.text())) {
                 value = countedIfValue(kind, IfText.text());
             }
             break;
