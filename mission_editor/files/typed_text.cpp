@@ -65,7 +65,8 @@ bool refuseUnsavableLetters(std::initializer_list<const ui::TextBox*> boxes)
 {
     for (const ui::TextBox* box : boxes) {
         if (!box->fitsCodePage()) {
-            ui::msgBox(std::string(UnsavableLettersMessage) + unsavablePart(box->text(), firstLostLetter(*box)),
+            ui::msgBox(std::string(UnsavableLettersMessage) +
+                           unsavablePart(box->text(), firstLostLetter(*box)),
                        ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Editor");
             return true;
         }

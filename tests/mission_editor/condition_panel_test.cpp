@@ -174,14 +174,30 @@ TEST_F(ConditionPanelTest, TypedKindsBuildTheirLineFromWhateverTheBoxHolds)
         const char* typed;
         const char* line;
     } cases[] = {
-        {true, 1, "", "01,00"},        {true, 1, "   ", "01,00"},       {true, 1, "many", "01,00"},
-        {true, 1, "-3", "01,00"},      {true, 1, "1e3", "01,15"},       {true, 1, "&H10", "01,15"},
-        {true, 1, " 3", "01,03"},      {true, 1, "0", "01,00"},         {true, 6, "", "06,00"},
-        {true, 6, "   ", "06,00"},     {true, 6, "all of them", "06,00"}, {true, 6, "-3", "06,00"},
-        {true, 6, "1e3", "06,100"},    {true, 6, "&H10", "06,16"},      {true, 6, ".5", "06,00"},
-        {true, 6, "12 left", "06,12"}, {false, 1, "", "01,"},           {false, 1, "   ", "01,   "},
-        {false, 1, "Go!", "01,Go!"},   {false, 1, "-3", "01,-3"},       {false, 1, "1e3", "01,1e3"},
-        {false, 2, "", "02,"},         {false, 2, " go", "02, go"},     {false, 2, "&H10", "02,&H10"},
+        {true, 1, "", "01,00"},
+        {true, 1, "   ", "01,00"},
+        {true, 1, "many", "01,00"},
+        {true, 1, "-3", "01,00"},
+        {true, 1, "1e3", "01,15"},
+        {true, 1, "&H10", "01,15"},
+        {true, 1, " 3", "01,03"},
+        {true, 1, "0", "01,00"},
+        {true, 6, "", "06,00"},
+        {true, 6, "   ", "06,00"},
+        {true, 6, "all of them", "06,00"},
+        {true, 6, "-3", "06,00"},
+        {true, 6, "1e3", "06,100"},
+        {true, 6, "&H10", "06,16"},
+        {true, 6, ".5", "06,00"},
+        {true, 6, "12 left", "06,12"},
+        {false, 1, "", "01,"},
+        {false, 1, "   ", "01,   "},
+        {false, 1, "Go!", "01,Go!"},
+        {false, 1, "-3", "01,-3"},
+        {false, 1, "1e3", "01,1e3"},
+        {false, 2, "", "02,"},
+        {false, 2, " go", "02, go"},
+        {false, 2, "&H10", "02,&H10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ifPart ? "If " : "Do ") + std::to_string(c.kind) + " '" + c.typed + "'");
@@ -192,7 +208,8 @@ TEST_F(ConditionPanelTest, TypedKindsBuildTheirLineFromWhateverTheBoxHolds)
         EXPECT_EQ(lines.items(), std::vector<std::string>{c.line});
         EXPECT_EQ((c.ifPart ? cond().IfText : cond().DoText).text(), "");
 
-        const std::string empty = c.ifPart ? "0" + std::to_string(c.kind) + ",00" : "0" + std::to_string(c.kind) + ",";
+        const std::string empty =
+            c.ifPart ? "0" + std::to_string(c.kind) + ",00" : "0" + std::to_string(c.kind) + ",";
         const bool same = c.ifPart && empty == c.line;
         boxes.clear();
         if (same) {

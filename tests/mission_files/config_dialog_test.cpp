@@ -229,7 +229,8 @@ TEST_F(ConfigDialog, TheRefusalQuotesOnlyThePartAtFault)
         boxes.clear();
         boxes.acknowledge();
         ui::user::click(config.ChangeButton);
-        EXPECT_EQ(boxes.texts(), std::vector<std::string>{"This text has letters that can't be saved: " + c.quoted});
+        EXPECT_EQ(boxes.texts(),
+                  std::vector<std::string>{"This text has letters that can't be saved: " + c.quoted});
         EXPECT_FALSE(c.box.fitsCodePage()) << "what was typed stays in its box";
         config.unload();
     }
