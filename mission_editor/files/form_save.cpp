@@ -61,15 +61,9 @@ FormSave::FormSave(MissionModel& model, EditorWindow& editor, std::string progra
 
 void FormSave::Form_Activate()
 {
-    if (!m_model.QuickSave) {
-        return;
+    if (m_model.QuickSave) {
+        SaveButton_Click();
     }
-    if (FileName.text().empty()) {
-        // No name to save under without asking: the author confirms one.
-        endQuickSave();
-        return;
-    }
-    SaveButton_Click();
 }
 
 void FormSave::Form_KeyPress(int keyAscii)

@@ -360,10 +360,7 @@ void ConditionPanel::AddIf_Click()
         switch (kind) {
         case 1:
         case 6:
-            // A count the box does not hold would make a line that never holds.
-            if (vb::holdsNumber(IfText.text())) {
-                value = countedIfValue(kind, IfText.text());
-            }
+            value = countedIfValue(kind, IfText.text());
             break;
         case 3:
             // A name with letters the file cannot hold names no animation (none can have one).
@@ -553,9 +550,13 @@ void ConditionPanel::AddDo_Click()
             break;
         }
         default:
-            // A message says something, in letters the file can hold; a cell, object or enemy is
-            // there to be found.
-            if (!vb::trim(DoText.text()).empty() && !refuseUnsavableLetters({&DoText})) {
+            if (doTakesMapPick(kind)) {
+                // The object or enemy that a map click put into the box.
+                if (!DoText.text().empty()) {
+                    line = code + "," + DoText.text();
+                }
+            } else if (!refuseUnsavableLetters({&DoText})) {
+                // A message as typed: an empty one shows the frame and holds it.
                 line = code + "," + DoText.text();
             }
             break;

@@ -103,10 +103,9 @@ void TaskPanel::formLoad()
 
 void TaskPanel::showModel()
 {
-    // Every animation of an opened or new mission was inserted as it was read or made: its kinds
-    // can be chosen.
+    // An opened or new mission starts with the kind list unlocked, whatever an animation removed
+    // before left it.
     TaskCombo.setEnabled(true);
-    m_kindInHand = true;
     showEntries(m_animations, AnimationList);
     showEntries(m_tasks, TaskList);
     if (m_animations.empty()) {
@@ -143,7 +142,7 @@ void TaskPanel::animationButtonStates()
         KillTask.setEnabled(false);
         ChangeButton.setEnabled(false);
     } else {
-        AddTask.setEnabled(m_kindInHand);
+        AddTask.setEnabled(true);
     }
     if (m_tasks.empty()) {
         ChangeButton.setEnabled(false);
@@ -182,7 +181,6 @@ void TaskPanel::AddAnimation_Click()
                 m_names[slot] = name;
                 addEntry(m_animations, AnimationList, name);
                 TaskCombo.setEnabled(true);
-                m_kindInHand = true;
                 NameText.setText("");
                 m_model.Modified = true;
             }
@@ -211,8 +209,9 @@ void TaskPanel::KillAnimation_Click()
         }
     }
     m_model.Modified = true;
+    // The kind list stays locked until the next animation is inserted; Insert Task goes on
+    // while animations remain, with the kind the list shows.
     TaskCombo.setEnabled(false);
-    m_kindInHand = false;
     animationButtonStates();
     ChangeButton.setEnabled(false);
 }
@@ -290,8 +289,6 @@ void TaskPanel::applyNumberRule()
 
 void TaskPanel::TaskCombo_Click()
 {
-    // A kind chosen in the list, or by a click on a line of it while the list is locked.
-    m_kindInHand = true;
     AddTask.setEnabled(true);
     TaskText1.show();
     TaskText2.show();
@@ -365,18 +362,20 @@ void TaskPanel::AddTask_Click()
 
 void TaskPanel::ChangeButton_Click()
 {
+    // A text the file cannot carry is refused before anything changes: the button stays
+    // enabled and the typed text in its box, to be mended and altered again.
+    const int kind = chosenKind();
+    const std::string line = taskLine(m_table, kind, TaskText1.text(), TaskText2.text());
+    if (kind != 0 && messageRefused(kind)) {
+        return;
+    }
+    if (kind != 0 && !fitsQuotedText(line)) {
+        ui::msgBox(QuoteInTextMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Editor");
+        return;
+    }
     ChangeButton.setEnabled(false);
     lookUpCurrent();
-    const int kind = chosenKind();
     if (kind == 0) {
-        return;
-    }
-    const std::string line = taskLine(m_table, kind, TaskText1.text(), TaskText2.text());
-    if (messageRefused(kind)) {
-        return;
-    }
-    if (!fitsQuotedText(line)) {
-        ui::msgBox(QuoteInTextMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, "Editor");
         return;
     }
     if (kind == 6 || kind == 7) {

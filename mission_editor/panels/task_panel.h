@@ -86,10 +86,6 @@ private:
     ItemList& m_tasks;
     // Slot whose lines the task list shows (-1: none, after an animation was removed).
     int m_shownSlot = 0;
-    // The author has chosen the kind the list shows, so Insert Task may build a line of it: not
-    // after an animation was removed (the list is locked then) until a task line is clicked or
-    // the list is unlocked again (an animation inserted, a mission opened or made).
-    bool m_kindInHand = true;
 };
 
 } // namespace plotwright

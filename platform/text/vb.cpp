@@ -144,9 +144,11 @@ std::string formatGeneral(double value)
     return out;
 }
 
-// The text as val reads it: blanks, tabs and line feeds do not count anywhere in the number.
-std::string withoutBlanks(std::string_view text)
+} // namespace
+
+double val(std::string_view text)
 {
+    // Blanks, tabs and line feeds do not count anywhere in the number.
     std::string s;
     s.reserve(text.size());
     for (const char c : text) {
@@ -154,14 +156,6 @@ std::string withoutBlanks(std::string_view text)
             s.push_back(c);
         }
     }
-    return s;
-}
-
-} // namespace
-
-double val(std::string_view text)
-{
-    const std::string s = withoutBlanks(text);
     if (s.size() >= 2 && s[0] == '&') {
         const char kind = s[1];
         if (kind == 'H' || kind == 'h') {
@@ -221,27 +215,6 @@ double val(std::string_view text)
         value = 0;
     }
     return negative ? -value : value;
-}
-
-bool holdsNumber(std::string_view text)
-{
-    const std::string s = withoutBlanks(text);
-    if (s.size() >= 2 && s[0] == '&') {
-        const char kind = s[1];
-        const char first = s.size() > 2 ? s[2] : ' ';
-        if (kind == 'H' || kind == 'h') {
-            return hexDigit(first) >= 0;
-        }
-        return (kind == 'O' || kind == 'o') && first >= '0' && first <= '7';
-    }
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        ++i;
-    }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-    }
-    return i < s.size() && isDigit(s[i]);
 }
 
 long long nearest(double value)

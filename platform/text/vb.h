@@ -10,9 +10,6 @@ namespace vb {
 // ("1 2" gives 12), an optional sign, digits, a decimal point, an exponent (E or D), or a
 // hexadecimal "&H" / octal "&O" prefix. Stops at the first other character; no number gives 0.
 double val(std::string_view text);
-// True when val finds a number at the start of the text (by the same rules), rather than giving 0
-// for want of one: an empty text, blanks or words hold none.
-bool holdsNumber(std::string_view text);
 
 // Rounds to the nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // Values beyond the range of a whole number stop at its ends; NaN gives 0 (also for intFloor, fix).

@@ -5,6 +5,7 @@
 #include "mission_editor/files/mission_paths.h"
 #include "mission_editor/files/mission_writer.h"
 #include "tests/mission_files/mission_samples.h"
+#include "tests/mission_files/typed_letters.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -340,7 +341,6 @@ TEST_F(AnimationPanelTest, AnInsertAfterARemovalKeepsTheLinesOfTheAnimationItGoe
     insertTask(anim(), 9, "2");
     user::click(anim().AnimationList, 1);
     user::click(anim().KillAnimation);
-    insertAnimation(anim(), "New");
     // Nothing is selected now and the task list is empty; the line goes to the first animation,
     // whose lines are shown first.
     user::click(anim().AddTask);
@@ -369,51 +369,57 @@ TEST_F(AnimationPanelTest, ALoadedLineOfAnUnknownKindShowsNothing)
 
 } // namespace
 
-// Kill Anim locks the kind list: no line is inserted of the kind it shows, which the author did not
-// choose for this animation; a task line clicked chooses its kind, and Insert Task takes it.
-TEST_F(AnimationPanelTest, AfterKillAnimInsertTaskTakesOnlyAKindTheAuthorChose)
+// After Kill Anim the kind list stays locked until the next animation is inserted, and Insert
+// Task goes on while animations remain, with the kind the list shows, into the animation the line
+// goes to (the first, none being selected), also one that has no lines; a line clicked runs its
+// kind's prompt set-up, and Insert Task takes that kind.
+TEST_F(AnimationPanelTest, AfterKillAnimInsertTaskGoesOnWhileAnimationsRemain)
 {
     for (TaskPanel* panel : std::initializer_list<TaskPanel*>{&anim(), &ai()}) {
         SCOPED_TRACE(panel == &anim() ? "animations" : "AI animations");
         chooseMode(panel == &anim() ? plotwright::EditAnimation : plotwright::EditAiAnimation);
         const auto& stored = panel == &anim() ? model.AnimTask : model.AiAnimTask;
-        insertAnimation(*panel, "One");
-        insertAnimation(*panel, "Two");
-        user::click(panel->AnimationList, 0);
-        insertTask(*panel, 9, "1");
-        user::choose(panel->TaskCombo, 6); // a defeat, shown but never inserted
+        insertAnimation(*panel, "Empty");
+        insertAnimation(*panel, "Told");
+        insertAnimation(*panel, "Busy");
         user::click(panel->AnimationList, 1);
+        insertTask(*panel, 4, "2", "Hi, all");
+        user::click(panel->AnimationList, 2);
+        insertTask(*panel, 9, "1");
+        user::choose(panel->TaskCombo, 7); // kind 08, shown when Busy goes
+        replaceText(panel->TaskText1, "4");
         user::click(panel->KillAnimation);
         EXPECT_FALSE(panel->TaskCombo.enabled());
-        EXPECT_FALSE(panel->AddTask.enabled());
-        // Selecting the animation left chooses no kind.
-        user::click(panel->AnimationList, 0);
-        EXPECT_FALSE(panel->AddTask.enabled());
+        EXPECT_TRUE(panel->AddTask.enabled());
+        EXPECT_FALSE(panel->ChangeButton.enabled());
         user::click(panel->AddTask);
-        EXPECT_EQ(slotLines(stored, 1), std::vector<std::string>{"0001,09"});
+        EXPECT_EQ(slotLines(stored, 1), std::vector<std::string>{"0004,08"});
+        EXPECT_EQ(slotLines(stored, 2), std::vector<std::string>{"0002,04,Hi, all"});
+        EXPECT_TRUE(slotLines(stored, 3).empty());
 
-        // Its line clicked: its kind is chosen, the list stays locked.
+        // Another animation's line clicked: its kind's prompt, the list still locked.
+        user::click(panel->AnimationList, 1);
         user::click(panel->TaskList, 0);
+        EXPECT_EQ(panel->TaskCombo.listIndex(), 3);
+        EXPECT_EQ(panel->TaskLabel2.caption(), panel == &anim() ? "Menssage" : "Message");
+        EXPECT_EQ(panel->TaskText2.text(), "Hi, all");
         EXPECT_FALSE(panel->TaskCombo.enabled());
-        EXPECT_TRUE(panel->AddTask.enabled());
-        replaceText(panel->TaskText1, "2");
+        replaceText(panel->TaskText1, "3");
         user::click(panel->AddTask);
-        EXPECT_EQ(slotLines(stored, 1), (std::vector<std::string>{"0001,09", "0002,09"}));
-        EXPECT_TRUE(panel->AddTask.enabled());
+        EXPECT_EQ(slotLines(stored, 2), (std::vector<std::string>{"0002,04,Hi, all", "0003,04,Hi, all"}));
 
-        // A refused insert of an animation changes nothing of that; another removal locks again.
-        boxes.acknowledge();
-        insertAnimation(*panel, "one");
-        EXPECT_TRUE(panel->AddTask.enabled());
+        // With the last animation gone there is nothing to insert into, until one is inserted.
+        user::click(panel->KillAnimation);
+        user::click(panel->AnimationList, 0);
         user::click(panel->KillAnimation);
         EXPECT_FALSE(panel->AddTask.enabled());
+        EXPECT_FALSE(panel->KillTask.enabled());
+        EXPECT_FALSE(panel->ChangeButton.enabled());
         insertAnimation(*panel, "Three");
         EXPECT_TRUE(panel->TaskCombo.enabled());
         EXPECT_TRUE(panel->AddTask.enabled());
-        insertAnimation(*panel, "Four");
         user::click(panel->AnimationList, 0);
         user::click(panel->KillAnimation);
-        EXPECT_FALSE(panel->AddTask.enabled());
     }
 
     // A mission opened or made new starts with the kind list unlocked.
@@ -430,6 +436,38 @@ TEST_F(AnimationPanelTest, AfterKillAnimInsertTaskTakesOnlyAKindTheAuthorChose)
         EXPECT_FALSE(panel->AddTask.enabled()) << "no animation yet";
         insertAnimation(*panel, "First");
         EXPECT_TRUE(panel->AddTask.enabled());
+    }
+}
+
+// A text Alter Task refuses (a double quote, a letter the file cannot hold) is judged before
+// anything changes: the button stays enabled and the typed text in its box, so the author mends
+// it and alters the line.
+TEST_F(AnimationPanelTest, AlterTaskAfterARefusedTextAltersTheMendedText)
+{
+    for (TaskPanel* panel : std::initializer_list<TaskPanel*>{&anim(), &ai()}) {
+        for (const std::string refused : {"Say \"go\"", "Go \xCE\xA9"}) {
+            SCOPED_TRACE((panel == &anim() ? "animations: " : "AI animations: ") + refused);
+            model = plotwright::MissionModel();
+            form->showModel();
+            chooseMode(panel == &anim() ? plotwright::EditAnimation : plotwright::EditAiAnimation);
+            insertAnimation(*panel, "Intro");
+            user::click(panel->AnimationList, 0);
+            insertTask(*panel, 4, "5", "Hold");
+            user::click(panel->TaskList, 0);
+            typed_letters::typeUtf8(panel->TaskText2, refused);
+            boxes.clear();
+            boxes.acknowledge();
+            user::click(panel->ChangeButton);
+            EXPECT_EQ(boxes.shown().size(), 1u);
+            EXPECT_TRUE(panel->ChangeButton.enabled());
+            EXPECT_EQ(panel->TaskText2.text(), refused[0] == 'S' ? refused : "Go ?");
+            EXPECT_EQ(panel->TaskList.items(), std::vector<std::string>{"0005,04,Hold"});
+
+            replaceText(panel->TaskText2, "Go on");
+            user::click(panel->ChangeButton);
+            EXPECT_EQ(panel->TaskList.items(), std::vector<std::string>{"0005,04,Go on"});
+            EXPECT_FALSE(panel->ChangeButton.enabled());
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "mission_editor/files/mission_writer.h"
 
+#include <algorithm>
+
 using namespace editor_test;
 
 namespace {
@@ -159,57 +161,72 @@ TEST_F(ConditionPanelTest, CountedIfValuesAreKeptInTheirRange)
     }
 }
 
-// A count or a message the box does not hold would make a line that never holds or says nothing:
-// nothing is inserted, also when the button is pressed again after a line emptied the box.
-TEST_F(ConditionPanelTest, ALineIsInsertedOnlyWithTheValueItsKindTakes)
+// Whatever the box holds, a count is the number it begins with (none gives 0) and a message is
+// taken as it stands (an empty one shows the frame and holds it). Pressed again, after the line
+// emptied the box, the button builds the line of the empty box: a second "00" count is the same
+// If line and refused as such; Do lines may repeat.
+TEST_F(ConditionPanelTest, TypedKindsBuildTheirLineFromWhateverTheBoxHolds)
 {
-    insertConditions(1);
     const struct
     {
         bool ifPart;
         int kind;
         const char* typed;
-        const char* line; // nullptr: nothing inserted
+        const char* line;
     } cases[] = {
-        {true, 1, "", nullptr},
-        {true, 1, "   ", nullptr},
-        {true, 1, "many", nullptr},
-        {true, 1, "-", nullptr},
-        {true, 1, ".", nullptr},
-        {true, 6, "", nullptr},
-        {true, 6, "all of them", nullptr},
+        {true, 1, "", "01,00"},
+        {true, 1, "   ", "01,00"},
+        {true, 1, "many", "01,00"},
+        {true, 1, "-3", "01,00"},
+        {true, 1, "1e3", "01,15"},
+        {true, 1, "&H10", "01,15"},
         {true, 1, " 3", "01,03"},
         {true, 1, "0", "01,00"},
+        {true, 6, "", "06,00"},
+        {true, 6, "   ", "06,00"},
+        {true, 6, "all of them", "06,00"},
+        {true, 6, "-3", "06,00"},
+        {true, 6, "1e3", "06,100"},
+        {true, 6, "&H10", "06,16"},
         {true, 6, ".5", "06,00"},
-        {true, 6, "&H1F", "06,31"},
         {true, 6, "12 left", "06,12"},
-        {false, 1, "", nullptr},
-        {false, 1, "   ", nullptr},
-        {false, 2, "", nullptr},
+        {false, 1, "", "01,"},
+        {false, 1, "   ", "01,   "},
         {false, 1, "Go!", "01,Go!"},
+        {false, 1, "-3", "01,-3"},
+        {false, 1, "1e3", "01,1e3"},
+        {false, 2, "", "02,"},
         {false, 2, " go", "02, go"},
+        {false, 2, "&H10", "02,&H10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ifPart ? "If " : "Do ") + std::to_string(c.kind) + " '" + c.typed + "'");
+        insertConditions(1); // a condition of its own, selected, with no lines
+        const int n = cond().CurCond;
         const plotwright::ItemList& lines = c.ifPart ? model.IfList : model.DoList;
-        const int before = lines.count();
         c.ifPart ? insertIf(c.kind, c.typed) : insertDo(c.kind, c.typed);
-        if (c.line == nullptr) {
-            EXPECT_EQ(lines.count(), before);
-            continue;
+        EXPECT_EQ(lines.items(), std::vector<std::string>{c.line});
+        EXPECT_EQ((c.ifPart ? cond().IfText : cond().DoText).text(), "");
+
+        const std::string empty =
+            c.ifPart ? "0" + std::to_string(c.kind) + ",00" : "0" + std::to_string(c.kind) + ",";
+        const bool same = c.ifPart && empty == c.line;
+        boxes.clear();
+        if (same) {
+            boxes.acknowledge();
         }
-        EXPECT_EQ(lines.count(), before + 1);
-        EXPECT_GE(lines.indexOf(c.line), 0);
-        // The box is empty now: pressed again, the button adds nothing.
         user::click(c.ifPart ? cond().AddIf : cond().AddDo);
-        EXPECT_EQ(lines.count(), before + 1);
-    }
-    EXPECT_TRUE(boxes.shown().empty());
-    for (int i = 1; i <= model.IfList.count(); ++i) {
-        EXPECT_EQ(model.CondIf(1, i), model.IfList.at(i - 1));
-    }
-    for (int i = 1; i <= model.DoList.count(); ++i) {
-        EXPECT_EQ(model.CondDo(1, i), model.DoList.at(i - 1));
+        std::vector<std::string> expected{c.line};
+        if (!same) {
+            expected.push_back(empty);
+            std::sort(expected.begin(), expected.end());
+        }
+        EXPECT_EQ(lines.items(), expected);
+        EXPECT_EQ(boxes.texts(), same ? std::vector<std::string>{"This condition already exist."}
+                                      : std::vector<std::string>{});
+        for (int i = 1; i <= lines.count(); ++i) {
+            EXPECT_EQ(c.ifPart ? model.CondIf(n, i) : model.CondDo(n, i), lines.at(i - 1));
+        }
     }
 }
 

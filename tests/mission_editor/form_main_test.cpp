@@ -397,10 +397,12 @@ TEST_F(Editor, WhileAnyDialogIsUpTheWindowTakesNoInput)
     openListed(0);
     ASSERT_EQ(model.MissionTitle, "Alpha");
 
-    const auto unsavedAndNameless = [this] {
-        model.MissionFile = "";
+    // A name the quick save refuses (a file opened as "a.b.cfm"): the save dialog stays up.
+    const auto unsavedUnderARefusedName = [this] {
+        model.MissionFile = "a.b";
         model.Modified = true;
         boxes.answer(ui::MsgAnswer::Yes);
+        boxes.acknowledge();
     };
     const struct
     {
@@ -414,8 +416,8 @@ TEST_F(Editor, WhileAnyDialogIsUpTheWindowTakesNoInput)
         {"Config", [] {}, form->ConfigButton, config, config.CancelButton},
         {"New", [] {}, form->NewButton, config, config.CancelButton},
         {"Open", [] {}, form->LoadButton, open, open.Backbutton},
-        {"the save before an Open", unsavedAndNameless, form->LoadButton, save, save.CancelButton},
-        {"the save before New", unsavedAndNameless, form->NewButton, save, save.CancelButton},
+        {"the save before an Open", unsavedUnderARefusedName, form->LoadButton, save, save.CancelButton},
+        {"the save before New", unsavedUnderARefusedName, form->NewButton, save, save.CancelButton},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);

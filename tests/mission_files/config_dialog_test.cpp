@@ -201,6 +201,41 @@ TEST_F(ConfigDialog, AlterRefusesLettersTheFileCannotHoldAndKeepsEveryOther)
     EXPECT_EQ(model.MissionBrief, letters);
 }
 
+// The refusal quotes only the part of the text at fault, so that its message keeps an ordinary
+// size whatever the box holds: the line with the first letter the file cannot hold (a '?' typed
+// before it is no such letter), of a long line only the characters around that letter.
+TEST_F(ConfigDialog, TheRefusalQuotesOnlyThePartAtFault)
+{
+    const std::string omega = "\xCE\xA9";
+    const std::string x(500, 'x');
+    const std::string z(100, 'z');
+    const struct
+    {
+        ui::TextBox& box;
+        std::string typed; // UTF-8, lines parted by LF
+        std::string quoted;
+    } cases[] = {
+        {config.Brief, "Hold the bridge\nuntil " + omega + " falls\nthen go", "until ? falls"},
+        {config.Brief, "Why? Who?\n" + std::string(60, '\n') + "Go " + omega + " now\n\n", "Go ? now"},
+        {config.Brief, omega + "\nsecond", "?"},
+        {config.TitleText, x + omega + x, "..." + std::string(20, 'x') + "?" + std::string(39, 'x') + "..."},
+        {config.AutorText, omega + z, "?" + std::string(59, 'z') + "..."},
+        {config.AutorText, z + omega, "..." + std::string(59, 'z') + "?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        config.bringUp();
+        typed_letters::typeUtf8(c.box, c.typed);
+        boxes.clear();
+        boxes.acknowledge();
+        ui::user::click(config.ChangeButton);
+        EXPECT_EQ(boxes.texts(),
+                  std::vector<std::string>{"This text has letters that can't be saved: " + c.quoted});
+        EXPECT_FALSE(c.box.fitsCodePage()) << "what was typed stays in its box";
+        config.unload();
+    }
+}
+
 TEST_F(ConfigDialog, AlterInNewModeMakesTheNewMission)
 {
     model.NewPending = true;

@@ -97,6 +97,28 @@ TEST_F(FileCommandsTest, SaveOfAnOpenedMissionWritesItAgainAtOnce)
     EXPECT_EQ(folder.bytes("beta"), folder.bytes("alpha"));
 }
 
+// A mission opened from the file ".cfm" is named by an empty name: Save writes it back there at
+// once, as any opened mission. The close question still asks for the name.
+TEST_F(FileCommandsTest, SaveOfAMissionOpenedFromDotCfmWritesItBack)
+{
+    openFile("", richMission());
+    edit();
+    commands.SaveButton_Click();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(folder.bytes(""), missionFileBytes(model));
+    EXPECT_FALSE(model.Modified);
+    EXPECT_FALSE(save.visible());
+    EXPECT_EQ(model.MissionFile, "");
+
+    const std::string saved = folder.bytes("");
+    edit();
+    commands.saveBeforeClose();
+    EXPECT_TRUE(save.visible());
+    EXPECT_EQ(save.FileName.text(), "");
+    EXPECT_EQ(folder.bytes(""), saved);
+    EXPECT_TRUE(model.Modified);
+}
+
 // What is saved is listed under the name the author gave it and opens again; an opened mission is
 // saved back to the file it came from, whatever its letter case, and never beside it.
 TEST_F(FileCommandsTest, AccentedAndCapitalNamesAreSavedListedOpenedAndSavedBack)

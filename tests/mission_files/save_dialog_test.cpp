@@ -233,23 +233,16 @@ TEST_F(SaveDialog, EmptyNameConfirmedByTheAuthorIsWritten)
 
 TEST_F(SaveDialog, QuickSaveThatCannotGoAheadWaitsForTheAuthor)
 {
-    // An empty name, and the name of a file opened as "a.b.cfm".
-    for (const std::string name : {"", "a.b"}) {
-        SCOPED_TRACE(name);
-        boxes.clear();
-        if (!name.empty()) {
-            boxes.acknowledge();
-        }
-        model.MissionFile = name;
-        showWith(name, true);
+    // The name of a file opened as "a.b.cfm".
+    boxes.acknowledge();
+    model.MissionFile = "a.b";
+    showWith("a.b", true);
 
-        EXPECT_EQ(boxes.shown().size(), name.empty() ? 0u : 1u);
-        EXPECT_FALSE(folder.exists(name));
-        EXPECT_TRUE(save.visible());
-        EXPECT_FALSE(model.QuickSave);
-        EXPECT_TRUE(model.Modified);
-        save.unload();
-    }
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{ExtensionInNameMessage});
+    EXPECT_FALSE(folder.exists("a.b"));
+    EXPECT_TRUE(save.visible());
+    EXPECT_FALSE(model.QuickSave);
+    EXPECT_TRUE(model.Modified);
 }
 
 TEST_F(SaveDialog, FailedWriteKeepsTheDialogAndTheUnsavedChanges)

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
 #include <string>
 
 namespace {
@@ -26,16 +25,6 @@ TEST(Val, TakesTheLeadingNumber)
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(vb::val(c.text), c.value) << '"' << c.text << '"';
     }
-
-    // Whether a number was there at all: 0 from a "0" is one, 0 for want of digits is not.
-    const std::set<std::string> none = {"",    "abc", "--1", "&H", "&X1", "Rnd=1",
-                                        "\r1", " ",   "-",   ".",  "+.x", "&O8"};
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::holdsNumber(c.text), !none.contains(c.text)) << '"' << c.text << '"';
-    for (const std::string& text : none)
-        EXPECT_FALSE(vb::holdsNumber(text)) << '"' << text << '"';
-    for (const std::string text : {"0", "- 0", "-.0", "& h 1F", "&o7"})
-        EXPECT_TRUE(vb::holdsNumber(text)) << '"' << text << '"';
 }
 
 TEST(Val, HugeOrEndlessTextsStayFinite)
