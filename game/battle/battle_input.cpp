@@ -82,10 +82,9 @@ void Form_KeyDown(Battle& battle, int keyCode)
     GameState& game = battle.game;
     if (keyCode == KeyEnd)
         s.EndProgram = true;
-    // Esc reaches the menu also while a text waits, so a text shown again every frame cannot keep
-    // the player from the menu and its QUIT: a text still being typed waits for the menu to close
-    // and is then shown whole; one already held whole is acknowledged as by any key (below).
-    if (keyCode == KeyEscape) {
+    // Esc opens and closes the menu, except while a text waits: then it answers the text as any
+    // key does (below).
+    if (keyCode == KeyEscape && !s.WaitKey) {
         if (!s.MenuOpen) {
             s.MenuOpen = true;
             s.MenuStage = "15";

@@ -47,14 +47,10 @@ int deathCell(int stage, int counter)
 }
 
 // The ground kind (1 land, 2 water) of the tile under a map point, by the rule the soldiers' own
-// terrain follows; land off the map (whatever an earlier, larger map left in the grid there).
+// terrain follows; land off the map.
 int groundUnder(const BattleState& s, double x, double y)
 {
-    const long long col = vb::nearest((x + 10) / 20);
-    const long long row = vb::nearest((y + 10) / 20);
-    if (col < 1 || row < 1 || col > s.MapCols || row > s.MapRows)
-        return 1;
-    return terrainOf(s.TileGrid[static_cast<std::size_t>(col - 1)][static_cast<std::size_t>(row - 1)]).kind;
+    return groundAt(s, vb::nearest((x + 10) / 20), vb::nearest((y + 10) / 20)).kind;
 }
 
 int troopSlots(const BattleState& s)

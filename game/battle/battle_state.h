@@ -209,8 +209,6 @@ struct BattleState
     bool WaitKey = false;
     bool KeyAck = false;
     ScreenTextRequest ScreenText; // the text to show at the end of this frame
-    // A text that Esc put off while it was being typed: shown whole once the menu has closed.
-    ScreenTextRequest TextAfterMenu;
     bool EndProgram = false;      // the key "E": the program is to end at once
 
     // --- End of the mission (MissionWon and MissionOver are game-wide) ---------------------------

@@ -39,20 +39,27 @@ std::size_t codeIndex(std::string_view code)
            static_cast<unsigned char>(code[1]);
 }
 
+// Off the map's top or left a figure keeps the ground it had.
 Terrain terrainAt(const BattleState& s, int column, int row, Terrain kept)
 {
     if (column < 1 || row < 1)
         return kept;
-    // Past the map's last column or row there is no tile of this mission, whatever an earlier,
-    // larger map left in the grid there: plain land.
-    if (column > s.MapCols || row > s.MapRows)
-        return Terrain{};
-    return terrainOf(s.TileGrid[column - 1][row - 1]);
+    return groundAt(s, column, row);
 }
 
 bool isWhite(const BattleState& s, float x, float y)
 {
     return s.ColMap.pixel(toInteger(x), toInteger(y)) == platform::gfx::kWhite;
+}
+
+// A point on the collision picture where a step is refused: inside a wall. Off the picture there
+// is no ground at all, so nothing there is a wall.
+bool inWall(const BattleState& s, float x, float y)
+{
+    const int px = toInteger(x);
+    const int py = toInteger(y);
+    const bool onMap = px >= 0 && py >= 0 && px < s.ColMap.width() && py < s.ColMap.height();
+    return onMap && !isWhite(s, x, y);
 }
 
 } // namespace
@@ -79,6 +86,15 @@ Terrain terrainOf(std::string_view tileCode)
             t = c.terrain;
     }
     return t;
+}
+
+Terrain groundAt(const BattleState& s, long long column, long long row)
+{
+    // Past the map's edges there is no tile of this mission, whatever an earlier, larger map left
+    // in the grid there: plain land.
+    if (column < 1 || row < 1 || column > s.MapCols || row > s.MapRows)
+        return Terrain{};
+    return terrainOf(s.TileGrid[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)]);
 }
 
 void soldierTerrain(BattleState& s, int i)
@@ -109,11 +125,20 @@ void walkStep(const BattleState& s, float& x, float& y, int dir, float speed)
     const float newY = y - s.SinTable[a] * speed;
     // Off the map there is no ground to test, past its left and top edges as past its right and
     // bottom ones: a soldier left outside (placed before the map was made smaller) walks onto
-    // it. From the map, a step off it is refused as a wall refuses it.
+    // it. Only a step that would end inside a wall is refused, axis by axis as a wall refuses it,
+    // so he slides along the edge to an opening instead of standing in the wall for good. From
+    // the map, a step off it is refused as a wall refuses it.
     const bool pastEdge = toInteger(x) >= s.ColMap.width() || toInteger(y) >= s.ColMap.height();
     if (x <= 0 || y <= 0 || pastEdge) {
-        x = newX;
-        y = newY;
+        if (!inWall(s, newX, newY)) {
+            x = newX;
+            y = newY;
+            return;
+        }
+        if (!inWall(s, newX, y))
+            x = newX;
+        if (!inWall(s, x, newY))
+            y = newY;
         return;
     }
     if (isWhite(s, newX, y))

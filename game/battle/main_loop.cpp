@@ -13,7 +13,6 @@
 #include "game/battle/troop_orders.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace tolvar::battle {
 
@@ -95,6 +94,9 @@ void endBattlePictures(BattleState& s)
 }
 
 // A won mission is announced a little after it was won, a lost one a little after its defeat.
+// Both count on the one counter, so with both requested it grows by two a frame. Once one end is
+// announced the other is not announced in the same frame: a won mission, whose campaign has moved
+// on, is not then told as failed.
 void endOfMission(Battle& battle)
 {
     BattleState& s = *battle.state;
@@ -109,9 +111,10 @@ void endOfMission(Battle& battle)
             game.MissionOver = true;
             endBattlePictures(s);
         }
-    } else if (s.DefeatFlag) {
+    }
+    if (s.DefeatFlag) {
         s.InputLocked = true;
-        if (++s.EndDelayCounter > 30) {
+        if (++s.EndDelayCounter > 30 && !game.MissionOver) {
             PlaySound(battle, 5);
             Music(battle, "pause");
             SetScreenText(s.ScreenText, 1, 1, "Mission Failed", 2, EndTextFrame, EndTextFill);
@@ -144,11 +147,15 @@ void troopAndDisplay(Battle& battle)
     endOfMission(battle);
 }
 
-// Types `text` into the view and holds it (or shows it whole at once and holds it).
-TextEnd showText(Battle& battle, const ScreenTextRequest& text, bool whole)
+// A text requested in this frame is typed into the view and held before the frame goes on.
+void showRequestedText(Battle& battle)
 {
     BattleState& s = *battle.state;
-    FramePresentation frame{battle.clock, battle.pumpEvents, battle.waitForEvents,
+    if (!s.ScreenText.pending)
+        return;
+    FramePresentation frame{battle.clock,
+                            battle.pumpEvents,
+                            battle.waitForEvents,
                             [&battle](const platform::gfx::Picture& view) {
                                 platform::gfx::stretchBlt(battle.GameScreen, 0, 0, battle.GameScreen.width(),
                                                           battle.GameScreen.height(), view, 0, 0,
@@ -156,29 +163,19 @@ TextEnd showText(Battle& battle, const ScreenTextRequest& text, bool whole)
                                 if (battle.showGameScreen)
                                     battle.showGameScreen();
                             },
-                            s.MainFrame, s.MiniGet, s.MiniGetCopy, s.CameraX, s.CameraY,
-                            battle.game.ViewWidth, battle.game.ViewHeight, battle.game.LogicalWidth,
-                            battle.game.LogicalHeight, s.SpriteOffsetY, s.WaitKey, s.KeyAck,
-                            // The mission's last text is not put off: no frame follows it, so Esc
-                            // answers it as any key does.
-                            battle.game.MissionOver ? nullptr : &s.MenuOpen, whole};
-    return ShowFrame(text, frame);
-}
-
-// At the end of a frame that played: first the text that Esc put off while it was being typed,
-// whole at once and held, as a key would have left it; then the text this frame requested, typed
-// and held. A text put off by the menu waits for the first frame played after it.
-void showRequestedText(Battle& battle, bool played)
-{
-    BattleState& s = *battle.state;
-    if (played && s.TextAfterMenu.pending) {
-        const ScreenTextRequest putOff = std::exchange(s.TextAfterMenu, {});
-        showText(battle, putOff, true);
-    }
-    if (!s.ScreenText.pending)
-        return;
-    if (showText(battle, s.ScreenText, false) == TextEnd::PutOffByMenu)
-        s.TextAfterMenu = s.ScreenText;
+                            s.MainFrame,
+                            s.MiniGet,
+                            s.MiniGetCopy,
+                            s.CameraX,
+                            s.CameraY,
+                            battle.game.ViewWidth,
+                            battle.game.ViewHeight,
+                            battle.game.LogicalWidth,
+                            battle.game.LogicalHeight,
+                            s.SpriteOffsetY,
+                            s.WaitKey,
+                            s.KeyAck};
+    ShowFrame(s.ScreenText, frame);
     s.ScreenText.clear();
 }
 
@@ -199,8 +196,7 @@ void MainLoop(Battle& battle)
     BattleState& s = *battle.state;
     beginFrame(battle);
     readMouse(battle);
-    const bool played = !s.MenuOpen;
-    if (played) {
+    if (!s.MenuOpen) {
         CooldownPhase(s);
         orders(battle);
         musicStart(battle);
@@ -222,7 +218,7 @@ void MainLoop(Battle& battle)
         beginView(battle);
         MenuPhase(battle);
     }
-    showRequestedText(battle, played);
+    showRequestedText(battle);
     presentFrame(battle);
     applyDueReleases(s);
 }

@@ -51,7 +51,6 @@ void resetMission(GameState& game, BattleState& s)
     s.FramesSinceMove = 0;
     s.TrailTimer = 0;
     s.ScreenText.clear();
-    s.TextAfterMenu.clear();
     s.FireHeldAtMenu = s.MoveOrderAtMenu = false;
 }
 

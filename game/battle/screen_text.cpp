@@ -77,7 +77,7 @@ TextPlacement placeScreenText(const ScreenTextRequest& request, int logicalWidth
     return p;
 }
 
-TextEnd ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
+void ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
 {
     const platform::gfx::Rgb frameColour = platform::gfx::fromBgrValue(request.colour1);
     const platform::gfx::Rgb fillColour = platform::gfx::fromBgrValue(request.colour2);
@@ -100,19 +100,13 @@ TextEnd ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
         if (frame.pumpEvents)
             frame.pumpEvents();
     };
-    const auto menuOpen = [&frame] { return frame.MenuOpen && *frame.MenuOpen; };
     const int length = static_cast<int>(request.text.size());
-    frame.KeyAck = frame.whole;
+    frame.KeyAck = false;
     platform::clock::Tick t0 = frame.clock.tickCount();
     for (int i = 1;; ++i) {
         if (!frame.KeyAck) {
             t0 = frame.clock.tickCount();
             frame.clock.waitUntil(t0 + CharDelayMs, pump);
-        }
-        // Esc before the text is out: the text waits for the menu to close.
-        if (menuOpen()) {
-            frame.WaitKey = false;
-            return TextEnd::PutOffByMenu;
         }
         if (frame.present)
             frame.present(frame.MiniGetCopy);
@@ -124,20 +118,16 @@ TextEnd ShowFrame(const ScreenTextRequest& request, FramePresentation& frame)
     }
 
     // Hold the complete text until acknowledged or timed out: the hold waits for the window's
-    // events, looking at the player's answer at most once a millisecond. Esc, which opens the
-    // menu, answers it as any key does.
+    // events, looking at the player's answer at most once a millisecond.
     frame.KeyAck = false;
     const platform::clock::Tick deadline = t0 + HoldMs;
-    while (!menuOpen()) {
+    do {
         const platform::clock::Tick now = frame.clock.tickCount();
         frame.clock.waitUntil(std::min(now + 1, std::max(deadline, now)));
         frame.clock.waitForInput(deadline, pump, frame.waitForEvents);
-        if (frame.KeyAck || frame.clock.tickCount() >= deadline)
-            break;
-    }
+    } while (!frame.KeyAck && frame.clock.tickCount() < deadline);
 
     frame.WaitKey = false;
-    return TextEnd::Shown;
 }
 
 } // namespace tolvar::battle

@@ -50,19 +50,6 @@ struct FramePresentation
     int SpriteOffsetY = -17;
     bool& WaitKey; // True while a text is shown
     bool& KeyAck;  // set by the input handlers while WaitKey is True
-    // The in-game menu, which Esc opens while the text waits: a text still being typed then
-    // waits for the menu to close, and a text held whole counts as acknowledged.
-    const bool* MenuOpen = nullptr;
-    // The text is shown whole at once and held, as after a key (a text the menu put off).
-    bool whole = false;
-};
-
-// How a shown text ended: shown whole (then acknowledged, timed out or ended by the menu), or put
-// off while it was being typed because Esc opened the menu; that text is to be shown again once
-// the menu has closed.
-enum class TextEnd {
-    Shown,
-    PutOffByMenu,
 };
 
 // Where ShowFrame puts a text: its left edge, its base line and, for a speech bubble, the pointer
@@ -80,8 +67,7 @@ TextPlacement placeScreenText(const ScreenTextRequest& request, int logicalWidth
 
 // Presents the frame with the requested text typed into it (one character per 25 ms; a key or a
 // click shows the rest at once), then holds it until a key or click, or 1000 ms after the last
-// paced character. A menu opened while the text is typed stops it there (it is put off); a menu
-// opened while it is held ends the hold. Does not clear the request.
-TextEnd ShowFrame(const ScreenTextRequest& request, FramePresentation& frame);
+// paced character. Does not clear the request.
+void ShowFrame(const ScreenTextRequest& request, FramePresentation& frame);
 
 } // namespace tolvar::battle

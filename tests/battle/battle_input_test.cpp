@@ -49,18 +49,22 @@ TEST_F(InputTest, Keys)
     EXPECT_FALSE(h.game.SoundOn);
     EXPECT_FALSE(s.KeyAck);
 
-    // A waiting text: every key acknowledges it, and Esc opens the menu all the same.
-    s.MenuOpen = false;
-    s.MenuStage = "";
-    s.WaitKey = true;
-    h.key('Q');
-    EXPECT_TRUE(s.KeyAck);
-    EXPECT_FALSE(s.MenuOpen);
-    s.KeyAck = false;
-    h.key(27);
-    EXPECT_TRUE(s.MenuOpen);
-    EXPECT_EQ(s.MenuStage, "15");
-    EXPECT_TRUE(s.KeyAck);
+    // A waiting text: every key acknowledges it, Esc too, which then neither opens nor closes the
+    // menu; "E" still ends the program.
+    s.EndProgram = false;
+    for (const bool open : {false, true}) {
+        s.MenuOpen = open;
+        s.MenuStage = "3";
+        s.WaitKey = true;
+        for (const int key : {int('Q'), 27, int('E')}) {
+            s.KeyAck = false;
+            h.key(key);
+            EXPECT_TRUE(s.KeyAck) << key;
+            EXPECT_EQ(s.MenuOpen, open) << key;
+            EXPECT_EQ(s.MenuStage, "3") << key;
+        }
+        EXPECT_TRUE(s.EndProgram);
+    }
 }
 
 TEST_F(InputTest, ButtonsGiveOrdersUntilReleasedUnlessInputIsLocked)

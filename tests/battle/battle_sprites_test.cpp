@@ -162,6 +162,42 @@ TEST_F(BattleSpritesTest, TroopBodyDriftsLeftAndShowsTheWaterUnderIt)
     expectFigure(94, 57, 2, 17);
 }
 
+// A body lies on the ground of its own map: past the edge of a map smaller than the one played
+// before, whose water is still in the tile grid there, it lies on land; on a map taller than wide
+// its lower rows are the map's own, water included.
+TEST_F(BattleSpritesTest, TroopBodyLiesOnTheGroundOfItsOwnMap)
+{
+    s.MainFrame = Picture(1100, 1100, Background);
+    for (auto& column : s.TileGrid)
+        for (auto& cell : column)
+            cell = "02";
+    const struct
+    {
+        const char* where;
+        int cols, rows;
+        int column, row; // the body's cell
+        int waterColumn;
+    } cases[] = {
+        {"past the right edge", 25, 25, 30, 5, 0},
+        {"past the bottom edge", 25, 25, 5, 28, 0},
+        {"past the corner", 25, 25, 30, 28, 0},
+        {"the last row of a map taller than wide", 25, 40, 5, 40, 37},
+        {"a map taller than wide, past its last column", 25, 40, 26, 30, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        s.MainFrame.clear(Background);
+        s.MapCols = c.cols;
+        s.MapRows = c.rows;
+        const int x = (c.column - 1) * 20 + 10;
+        const int y = (c.row - 1) * 20 + 10;
+        s.BodyCount = 1;
+        s.DeadSoldier[1] = {0, x, y, 3, 2};
+        drawTroopBodySprite(battle, sheets, 1, 3);
+        expectFigure(x - 6, y - 17, 2, 18, c.waterColumn);
+    }
+}
+
 struct SortCase
 {
     float y1, y2;

@@ -2,6 +2,7 @@
 
 #include "frame_harness.h"
 
+#include "game/battle/battle_numbers.h"
 #include "game/battle/frame_terrain.h"
 
 #include <gtest/gtest.h>
@@ -56,31 +57,93 @@ TEST_F(WalkTest, TheXAxisIsTestedFirstSoAWallIsSlidAlong)
     EXPECT_FLOAT_EQ(fy, 50);
 }
 
-// Off the map nothing is tested, on every side, so a soldier outside walks onto it; from the map,
-// a step off its right or bottom edge is refused (the picture reads neither white nor black there).
-TEST_F(WalkTest, OffTheMapNothingIsTested)
+// Off the map no ground is tested, on every side, so a soldier outside walks onto it: a step that
+// stays off the map is taken, and so is one onto the map that does not end in a wall, even past a
+// wall's corner that the axis-by-axis test on the map would stop at. From the map, a step off its
+// right or bottom edge is refused (the picture reads neither white nor black there).
+TEST_F(WalkTest, OffTheMapNoGroundIsTested)
 {
     s.ColMap.clear(platform::gfx::kBlack);
-    float x = 0, y = 50;
-    walkStep(s, x, y, 0, 1);
-    EXPECT_FLOAT_EQ(x, 1);
-    float x2 = 50, y2 = -0.5f;
-    walkStep(s, x2, y2, 270, 1);
-    EXPECT_FLOAT_EQ(y2, 0.5f);
-    float x3 = 100.4f, y3 = 50;
-    walkStep(s, x3, y3, 180, 1);
-    EXPECT_FLOAT_EQ(x3, 99.4f);
-    float x4 = 50, y4 = 105;
-    walkStep(s, x4, y4, 90, 1);
-    EXPECT_FLOAT_EQ(y4, 104);
+    const struct
+    {
+        float x, y;
+        int dir;
+        float toX, toY;
+    } offMap[] = {
+        {-3, 50, 0, -2, 50},
+        {50, -3, 270, 50, -2},
+        {103, 50, 180, 102, 50},
+        {50, 103, 90, 50, 102},
+        {-3, -3, 315, -2.29289f, -2.29289f},
+    };
+    for (const auto& c : offMap) {
+        float x = c.x, y = c.y;
+        walkStep(s, x, y, c.dir, 1);
+        EXPECT_NEAR(x, c.toX, 1e-4) << c.x << "," << c.y;
+        EXPECT_NEAR(y, c.toY, 1e-4) << c.x << "," << c.y;
+    }
 
+    // A wall pixel on the map's first column, open ground below it: the diagonal step from outside
+    // ends below the wall and is taken whole.
     s.ColMap.clear(platform::gfx::kWhite);
+    s.ColMap.setPixel(0, 50, platform::gfx::kBlack);
+    float x = -0.7f, y = 50.4f;
+    walkStep(s, x, y, 315, 1);
+    EXPECT_NEAR(x, -0.7f + 0.70710678f, 1e-4);
+    EXPECT_NEAR(y, 50.4f + 0.70710678f, 1e-4);
+
     float x5 = 99.4f, y5 = 50;
     walkStep(s, x5, y5, 0, 1);
     EXPECT_FLOAT_EQ(x5, 99.4f);
     float x6 = 50, y6 = 99.4f;
     walkStep(s, x6, y6, 270, 1);
     EXPECT_FLOAT_EQ(y6, 99.4f);
+}
+
+// A soldier outside each edge of the map walks at a slant into the wall along that edge: the step
+// that would end inside the wall is refused as a wall refuses it, so he slides along the edge, still
+// outside, to the opening, walks in through it and on into the map. He never stands in the wall.
+TEST_F(WalkTest, OutsideTheMapASoldierWalksAlongAWallToAnOpening)
+{
+    // A map of 100 x 100 pixels walled 10 pixels deep all round, with an opening of 20 pixels in the
+    // middle of each edge.
+    s.ColMap.clear(platform::gfx::kBlack);
+    s.ColMap.fillBox(10, 10, 89, 89, platform::gfx::kWhite);
+    s.ColMap.fillBox(0, 40, 99, 59, platform::gfx::kWhite);
+    s.ColMap.fillBox(40, 0, 59, 99, platform::gfx::kWhite);
+    const auto onMap = [&](float x, float y) {
+        const int px = toInteger(x), py = toInteger(y);
+        return px >= 0 && py >= 0 && px < s.ColMap.width() && py < s.ColMap.height();
+    };
+    const auto inWall = [&](float x, float y) {
+        return onMap(x, y) && s.ColMap.pixel(toInteger(x), toInteger(y)) != platform::gfx::kWhite;
+    };
+    const struct
+    {
+        const char* edge;
+        float x, y;
+        int dir; // at a slant into the wall, towards the opening
+    } cases[] = {
+        {"left", -5, 15, 315},
+        {"top", 15, -5, 315},
+        {"right", 105, 15, 225},
+        {"bottom", 15, 105, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        float x = c.x, y = c.y;
+        bool slid = false;
+        for (int step = 0; step < 60; ++step) {
+            const float fromX = x, fromY = y;
+            walkStep(s, x, y, c.dir, 1);
+            ASSERT_FALSE(inWall(x, y)) << "step " << step << " at " << x << "," << y;
+            ASSERT_TRUE(x != fromX || y != fromY) << "stuck at " << x << "," << y;
+            // Sliding: one axis held at the wall while he is still outside.
+            slid = slid || (!onMap(fromX, fromY) && (x == fromX || y == fromY));
+        }
+        EXPECT_TRUE(slid) << "the wall never stopped him";
+        EXPECT_TRUE(10 < x && x < 89 && 10 < y && y < 89) << "not inside, at " << x << "," << y;
+    }
 }
 
 TEST(SoldierTerrain, WaterHalvesTheWalkAndTriplesTheCooldownAfterAShot)
@@ -120,6 +183,60 @@ TEST(SoldierTerrain, PastTheMapIsLandWhateverAnEarlierMapLeftThere)
     h.frames(1);
     EXPECT_EQ(h.s().TerrainKind[1], 1);
     EXPECT_FLOAT_EQ(h.s().WalkSpeed[1], 1.0f);
+}
+
+// A map of any shape is its own to its last column and its last row, and plain land past them,
+// whatever an earlier, larger map left in the grid there (here water everywhere): a map taller than
+// wide has water in its lower rows, one wider than tall in its right columns, and neither has it
+// past its edges. The same for a soldier and for an enemy.
+TEST(Ground, TheMapReachesItsLastColumnAndRowAndPastThemIsLand)
+{
+    const struct
+    {
+        int cols, rows;
+    } shapes[] = {{25, 40}, {40, 25}};
+    for (const auto& shape : shapes) {
+        BattleState s;
+        for (auto& column : s.TileGrid)
+            for (auto& cell : column)
+                cell = "02";
+        s.MapCols = shape.cols;
+        s.MapRows = shape.rows;
+        for (int x = 0; x < shape.cols; ++x)
+            for (int y = 0; y < shape.rows; ++y)
+                s.TileGrid[x][y] = "01";
+        s.TileGrid[0][shape.rows - 1] = "02"; // the last row
+        s.TileGrid[shape.cols - 1][0] = "02"; // the last column
+        const struct
+        {
+            const char* where;
+            int column, row;
+            int kind;
+        } cells[] = {
+            {"last row", 1, shape.rows, 2},
+            {"last column", shape.cols, 1, 2},
+            {"past the last row", 1, shape.rows + 1, 1},
+            {"past the last column", shape.cols + 1, 1, 1},
+            {"past the corner", shape.cols + 1, shape.rows + 1, 1},
+        };
+        for (const auto& c : cells) {
+            SCOPED_TRACE(std::to_string(shape.cols) + " x " + std::to_string(shape.rows) + ", " + c.where);
+            // The middle of the cell, for the soldier's rounding and the enemy's alike.
+            const float x = static_cast<float>((c.column - 1) * 20 + 10);
+            const float y = static_cast<float>((c.row - 1) * 20 + 10);
+            s.SoldierX[1] = x;
+            s.SoldierY[1] = y;
+            s.TerrainKind[1] = 3 - c.kind;
+            soldierTerrain(s, 1);
+            EXPECT_EQ(s.TerrainKind[1], c.kind);
+            EXPECT_FLOAT_EQ(s.WalkSpeed[1], c.kind == 2 ? 0.5f : 1.0f);
+            s.Dolls[1].X = x;
+            s.Dolls[1].Y = y;
+            s.Dolls[1].Terrain = 3 - c.kind;
+            EnemyTerrainPhase(s);
+            EXPECT_EQ(s.Dolls[1].Terrain, c.kind);
+        }
+    }
 }
 
 TEST(EnemyTerrain, UsesTheTileTheEnemyStandsIn)

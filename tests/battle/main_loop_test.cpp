@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -184,9 +185,9 @@ TEST_F(FrameTest, TheEndMessageHoldsForASecondOrUntilAKeyAcknowledgesIt)
     EXPECT_FALSE(keyed.s().WaitKey);
 }
 
-// A victory and a defeat requested in one frame (here the defeat's Do line first): the mission is
-// won.
-TEST(MissionEnd, AVictoryAndADefeatInTheSameFrameWinTheMission)
+// A victory and a defeat caused by one condition in one frame (the defeat's Do line first): both
+// count on the one counter, two a frame, and the defeat is announced when it passes 30.
+TEST(MissionEnd, AVictoryAndADefeatInTheSameFrameFailTheMission)
 {
     FrameHarness h;
     MissionText m;
@@ -207,10 +208,62 @@ TEST(MissionEnd, AVictoryAndADefeatInTheSameFrameWinTheMission)
         h.frames();
         ++frames;
     }
-    EXPECT_EQ(frames, 51);
-    EXPECT_EQ(shown, "Mission completed");
-    EXPECT_EQ(h.game.CurrentMission, 2);
-    EXPECT_EQ(h.soundCount(5), 0);
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(shown, "Mission Failed");
+    EXPECT_EQ(h.game.CurrentMission, 1);
+    EXPECT_EQ(h.soundCount(5), 1);
+}
+
+// A victory and a defeat requested `apart` frames apart, in either order: each counts the one
+// counter by one a frame while it is requested, the victory first. The defeat is announced once
+// the counter passes 30, the victory once it passes 50; in the one frame where both would be
+// announced (a defeat coming 50 frames after the victory) only the victory is, so a mission whose
+// campaign has moved on is never told as failed.
+TEST(MissionEnd, AVictoryAndADefeatCountOnOneCounter)
+{
+    const struct
+    {
+        bool victoryFirst;
+        int apart;
+        bool won;
+        int endFrame; // the frame that announces the end (the first request comes before frame 1)
+    } cases[] = {
+        {false, 0, false, 16},  {false, 1, false, 16},  {false, 12, false, 22}, {false, 29, false, 30},
+        {false, 30, false, 31}, {false, 49, false, 31}, {false, 50, false, 31}, {true, 0, false, 16},
+        {true, 1, false, 16},   {true, 12, false, 22},  {true, 29, false, 30},  {true, 30, false, 31},
+        {true, 49, false, 50},  {true, 50, true, 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.victoryFirst ? "victory" : "defeat") + " first, " +
+                     std::to_string(c.apart) + " frames apart");
+        FrameHarness h;
+        h.start(MissionText{});
+        std::vector<std::string> shown;
+        h.whileTextShown = [&] {
+            if (shown.empty() || shown.back() != h.s().ScreenText.text)
+                shown.push_back(h.s().ScreenText.text);
+        };
+        const auto request = [&](bool victory) {
+            if (victory)
+                h.game.MissionWon = true;
+            else
+                h.s().DefeatFlag = h.s().DefeatNow = true;
+        };
+        int frame = 0;
+        while (!h.game.MissionOver && frame < 200) {
+            ++frame;
+            if (frame == 1)
+                request(c.victoryFirst);
+            if (frame == 1 + c.apart)
+                request(!c.victoryFirst);
+            h.frames(1);
+        }
+        EXPECT_EQ(frame, c.endFrame);
+        EXPECT_EQ(shown, std::vector<std::string>{c.won ? "Mission completed" : "Mission Failed"});
+        EXPECT_EQ(h.game.CurrentMission, c.won ? 2 : 1);
+        EXPECT_EQ(h.soundCount(5), c.won ? 0 : 1);
+        EXPECT_EQ(h.music, c.won ? std::vector<std::string>{} : std::vector<std::string>{"pause"});
+    }
 }
 
 TEST_F(FrameTest, ADefeatIsAnnounced31FramesAfterItAndReplaysTheMission)
@@ -395,66 +448,105 @@ TEST_F(FrameTest, QuitEndsTheMissionForTheTitleScreen)
     EXPECT_EQ(h.soundCount(15), 1);
 }
 
-// A repeating condition shows its message in every frame; Esc pressed while it is typed or held
-// ends that frame's wait at once and opens the menu, which freezes the conditions, so QUIT can be
-// reached. A plain key or a click only acknowledges the text, which comes back in the next frame.
-TEST(MenuAndTexts, EscDuringATextRepeatedEveryFrameReachesTheMenuAndQuit)
+// Esc while a text waits answers it as any other key does, whether the text is being typed or held
+// whole, shown once or in every frame, or the mission's last: the rest of a text being typed is
+// shown at once and held, a held text is let go, and no menu opens. Between the texts, with none
+// waiting, Esc opens the menu.
+TEST(MenuAndTexts, EscAnswersAWaitingTextAsAnyKeyAndOpensNoMenu)
 {
-    const std::string text = "The crate is locked."; // typed in 21 paced steps, then held
-    for (const int answerAtPump : {1, 25}) {
-        SCOPED_TRACE(answerAtPump == 1 ? "answered while typed" : "answered while held");
-        FrameHarness h;
-        h.start(messageMission(text, false));
-        int pumps = 0;
-        std::string answer; // what the player does while the next text waits: a key or "click"
-        h.whileTextShown = [&] {
-            if (++pumps != answerAtPump || answer.empty())
-                return;
-            if (answer == "click") {
-                h.press(1);
-                h.release(1);
-            } else {
-                h.key(answer[0]);
+    const std::string text = "Hold the ford."; // typed in 15 paced steps, then held
+    const struct
+    {
+        const char* name;
+        bool everyFrame; // a condition that shows the message in every frame
+        bool endText;    // "Mission completed" instead of a condition's message
+        std::vector<int> keyAtPumps;
+        platform::clock::Tick took; // the frame, from its start to the end of the text
+    } cases[] = {
+        {"typed", false, false, {3}, 30 + 2 * 25 + 1000},
+        {"typed, then the key again while held", false, false, {3, 4}, 30 + 3 * 25 + 1},
+        {"held", false, false, {16}, 30 + 15 * 25 + 1},
+        {"typed, shown every frame", true, false, {3}, 30 + 2 * 25 + 1000},
+        {"held, shown every frame", true, false, {16}, 30 + 15 * 25 + 1},
+        {"the end text typed", false, true, {2}, 30 + 25 + 1000},
+        {"the end text held", false, true, {19}, 30 + 18 * 25 + 1},
+    };
+    for (const auto& c : cases) {
+        for (const int key : {Esc, int('Q')}) {
+            SCOPED_TRACE(std::string(c.name) + (key == Esc ? ", Esc" : ", Q"));
+            FrameHarness h;
+            h.start(c.endText ? MissionText{} : messageMission(text, !c.everyFrame));
+            BattleState& s = h.s();
+            if (c.endText) {
+                h.game.MissionWon = true;
+                h.frames(50);
             }
-            answer.clear();
-        };
-        // Runs a frame; whether it showed a text and how long it took.
-        const auto frame = [&] {
-            pumps = 0;
+            int pumps = 0;
+            h.whileTextShown = [&] {
+                ++pumps;
+                if (std::find(c.keyAtPumps.begin(), c.keyAtPumps.end(), pumps) != c.keyAtPumps.end())
+                    h.key(key);
+            };
             const platform::clock::Tick before = h.clock.tickCount();
             h.frames(1);
-            return std::pair{pumps > 0, h.clock.tickCount() - before};
-        };
+            ASSERT_GT(pumps, 0);
+            EXPECT_EQ(h.clock.tickCount() - before, c.took);
+            EXPECT_FALSE(s.WaitKey);
+            EXPECT_FALSE(s.MenuOpen);
+            EXPECT_EQ(s.MenuStage, "");
+            if (c.endText) {
+                EXPECT_TRUE(h.game.MissionOver);
+                continue;
+            }
 
-        for (const std::string other : {"Q", "click"}) {
-            answer = other;
-            EXPECT_TRUE(frame().first) << other;
-            EXPECT_TRUE(frame().first) << other << ": the text comes back";
-            EXPECT_FALSE(h.s().MenuOpen) << other;
+            // The next frame: a message shown once is answered and gone; one shown every frame is
+            // shown again.
+            pumps = 0;
+            h.whileTextShown = [&] { ++pumps; };
+            h.frames(1);
+            EXPECT_EQ(pumps > 0, c.everyFrame);
+            EXPECT_FALSE(s.MenuOpen);
+
+            // No text waits between frames: Esc opens the menu, which freezes the conditions.
+            h.key(Esc);
+            pumps = 0;
+            h.frames(1);
+            EXPECT_TRUE(s.MenuOpen);
+            EXPECT_EQ(s.MenuStage, "16");
+            EXPECT_EQ(pumps, 0);
+            h.frames(10);
+            h.key(Esc);
+            for (int f = 0; f < 12 && s.MenuOpen; ++f)
+                h.frames(1);
+            EXPECT_FALSE(s.MenuOpen);
         }
-
-        answer = "\x1b";
-        const auto [shown, took] = frame();
-        EXPECT_TRUE(shown);
-        EXPECT_TRUE(h.s().MenuOpen);
-        EXPECT_FALSE(h.s().WaitKey);
-        EXPECT_LE(took, 30 + 25 * answerAtPump) << "the text was held after Esc";
-        for (int i = 0; i < 10; ++i)
-            EXPECT_FALSE(frame().first) << "the menu freezes the conditions";
-        ASSERT_EQ(h.s().MenuStage, "3");
-        h.cursor = {static_cast<long>((menuOriginX(h.game) + 64 + 30) * 2),
-                    static_cast<long>((menuOriginY(h.game) + 10 + 8) * 2)};
-        h.press(1);
-        frame();
-        EXPECT_TRUE(h.game.MissionOver) << "QUIT";
-        EXPECT_FALSE(h.game.InGame);
     }
+}
+
+// "E" ends the game at once also from a message a condition shows in every frame: no frame
+// follows the one whose text it answered.
+TEST(MenuAndTexts, EEndsTheGameFromAMessageShownEveryFrame)
+{
+    FrameHarness h;
+    int pumps = 0;
+    int frame = 0;
+    h.whileTextShown = [&] {
+        if (++pumps == 3 && frame == 4)
+            h.key('E');
+    };
+    const tolvar::battle::Handover end = h.play(messageMission("The crate is locked.", false), [&](int n) {
+        frame = n;
+        pumps = 0;
+    });
+    EXPECT_EQ(end.next, tolvar::Screen::Quit);
+    EXPECT_EQ(frame, 4);
 }
 
 // A scripted scene paused at its fire order, its walk and its look: while the menu is open the
 // pointer follows the cursor into every corner of the window, and the scene keeps its point.
 // After the menu closes, by Esc or by its resume button, the burst still flies east at the
-// scripted point, the walk goes on with the leader facing the way he walks, the look stays south.
+// scripted point, the walk goes on with the leader facing the way he walks, the look stays south;
+// no click in the menu, left or right, leaves the scene a move order.
 TEST(MenuAndScripts, TheMenuLeavesAScriptedSceneItsPoint)
 {
     struct Case
@@ -509,6 +601,10 @@ TEST(MenuAndScripts, TheMenuLeavesAScriptedSceneItsPoint)
             // The menu's pointer stands at the cursor, view pixel (5, 5).
             EXPECT_EQ(s.MainFrame.pixel(s.CameraX + 5, s.CameraY + 5),
                       sprite_test::cellColour(sprite_test::Ponteiro, 0, 4));
+            // A right click in the menu, as a left one, gives the scene no order of its own.
+            h.press(2);
+            h.frames(1);
+            h.release(2);
             if (byButton) {
                 clickMenuAt(h, 64 + 30, 183 + 8); // resume
             } else {
@@ -541,128 +637,6 @@ TEST(MenuAndScripts, TheMenuLeavesAScriptedSceneItsPoint)
             }
         }
     }
-}
-
-// Esc while a message is typed opens the menu and puts the message off: once the menu has closed
-// (by Esc or its resume button) it is shown whole at once and held for a second, or until a key,
-// as after any other key, and then it is gone. Esc while the whole message is held answers it as
-// any key does: it does not come back. A plain key while it is typed shows the rest at once.
-TEST(MenuAndTexts, EscNeverCostsTheMessageWaitingWhileItWasTyped)
-{
-    const std::string text = "Hold the ford."; // typed in 15 paced steps, then held
-    const struct
-    {
-        const char* name;
-        int escAtPump; // the pump in which Esc comes: while the text is typed, or held
-        bool byButton;
-        bool comesBack;
-    } cases[] = {
-        {"Esc while typed, closed by Esc", 3, false, true},
-        {"Esc while typed, resumed by the button", 3, true, true},
-        {"Esc at its last character", 15, false, true},
-        {"Esc while held", 17, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FrameHarness h;
-        h.start(messageMission(text));
-        BattleState& s = h.s();
-        int pumps = 0;
-        int shown = 0;
-        bool escape = true;
-        h.whileTextShown = [&] {
-            if (++pumps == 1)
-                ++shown;
-            if (escape && pumps == c.escAtPump) {
-                escape = false;
-                h.key(Esc);
-            }
-        };
-        h.frames(1);
-        ASSERT_EQ(shown, 1);
-        ASSERT_TRUE(s.MenuOpen);
-        EXPECT_FALSE(s.WaitKey);
-        h.frames(10);
-        ASSERT_EQ(s.MenuStage, "3");
-        if (c.byButton) {
-            clickMenuAt(h, 64 + 30, 183 + 8); // resume
-        } else {
-            h.key(Esc);
-        }
-        for (int f = 0; f < 12 && s.MenuOpen; ++f)
-            h.frames(1);
-        ASSERT_FALSE(s.MenuOpen);
-        EXPECT_EQ(shown, 1) << "no text while the menu is open";
-
-        // The first frame played after the menu.
-        pumps = 0;
-        const platform::clock::Tick before = h.clock.tickCount();
-        h.frames(1);
-        EXPECT_EQ(shown, c.comesBack ? 2 : 1);
-        if (c.comesBack) {
-            // Whole at once: no paced step, then held for the second.
-            EXPECT_EQ(h.clock.tickCount() - before, 30 + 1000);
-            // The band of the last character, at its top right (the blue fill of a condition's
-            // message).
-            const int lastCell =
-                160 - static_cast<int>(text.size()) * 3 + 6 * (static_cast<int>(text.size()) - 1);
-            EXPECT_EQ(s.MiniGetCopy.pixel(lastCell + 6, 240 / 4 - 18), platform::gfx::fromBgrValue(16711680));
-        }
-        pumps = 0;
-        h.frames(5);
-        EXPECT_EQ(shown, c.comesBack ? 2 : 1) << "shown once more, not again";
-    }
-
-    // A text put off by the menu whose QUIT then ends the mission is not carried into the next one.
-    {
-        FrameHarness h;
-        h.start(messageMission(text));
-        int pumps = 0;
-        h.whileTextShown = [&] {
-            if (++pumps == 3)
-                h.key(Esc);
-        };
-        h.frames(11);
-        ASSERT_EQ(h.s().MenuStage, "3");
-        clickMenuAt(h, 64 + 30, 10 + 8); // quit
-        ASSERT_TRUE(h.game.MissionOver);
-        pumps = 0;
-        h.game.MissionOver = false; // as the battle screen leaves it
-        h.start(MissionText{});
-        ASSERT_FALSE(h.s().MenuOpen);
-        h.frames(2);
-        EXPECT_EQ(pumps, 0) << "no text in the next mission";
-    }
-
-    // A key other than Esc while the text is typed shows the rest at once and holds it, as before.
-    FrameHarness h;
-    h.start(messageMission(text));
-    int pumps = 0;
-    h.whileTextShown = [&] {
-        if (++pumps == 3)
-            h.key('Q');
-    };
-    const platform::clock::Tick before = h.clock.tickCount();
-    h.frames(1);
-    EXPECT_EQ(h.clock.tickCount() - before, 30 + 2 * 25 + 1000); // from the last paced step
-    EXPECT_FALSE(h.s().MenuOpen);
-}
-
-// Esc while the mission's last text ("Mission completed") is typed: no frame follows to show it
-// again, so the key shows it whole and holds it as any key does.
-TEST_F(FrameTest, EscDuringTheEndMessageShowsItWholeAndHoldsIt)
-{
-    int pumps = 0;
-    h.whileTextShown = [&] {
-        if (++pumps == 2)
-            h.key(Esc);
-    };
-    h.game.MissionWon = true;
-    h.frames(50);
-    const platform::clock::Tick start = h.clock.tickCount();
-    h.frames(1);
-    EXPECT_TRUE(h.game.MissionOver);
-    EXPECT_EQ(h.clock.tickCount() - start, 30 + 25 + 1000); // from the last paced step
 }
 
 TEST_F(FrameTest, TheMenusButtonsSetTheTrackAndTheSwitchesAndResumeSavesThem)
