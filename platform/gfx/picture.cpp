@@ -107,7 +107,7 @@ bool runLengthsEndInTheFile(std::string_view bytes, std::size_t start, int bits,
         if (count != 0 || code == 0) {
             row += count == 0 ? 1 : 0;  // a run of one colour, or the end of a row
         } else if (code == 1) {
-            return true;  // the end of the bitmap: what it did not reach has colour 0
+            return true;  // the end of the bitmap: what it did not reach has the first colour
         } else if (code == 2) {
             if (bytes.size() - at < 2) {
                 return false;
