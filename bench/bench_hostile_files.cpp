@@ -2,7 +2,8 @@
 // What a file in place of a picture or a sound costs to refuse: a small damaged file, a file of
 // zeros and a sparse file of 4 GB, opened as a sound and as a picture.
 //
-//   bench_hostile_files sound PATH     opens PATH once as a sound and says whether it loaded
+//   bench_hostile_files sound PATH     opens PATH once as a sound and says whether it loaded,
+//                                      with the bytes read and the time the open took
 //   bench_hostile_files picture PATH   the same as a picture
 //   bench_hostile_files [benchmark options]   times both on files it makes in a scratch folder
 //
@@ -14,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +37,26 @@ bool openPicture(const std::string& path)
 {
     platform::gfx::Picture picture;
     return picture.load(path);
+}
+
+// The bytes this process has read so far (the system's count of its read calls); 0 where the
+// system keeps no such count.
+std::uint64_t bytesReadSoFar()
+{
+    std::FILE* io = std::fopen("/proc/self/io", "r");
+    unsigned long long value = 0;
+    if (io != nullptr) {
+        char key[32];
+        unsigned long long number = 0;
+        while (std::fscanf(io, "%31s %llu", key, &number) == 2) {
+            if (std::string_view(key) == "rchar:") {
+                value = number;
+                break;
+            }
+        }
+        std::fclose(io);
+    }
+    return value;
 }
 
 // A scratch folder for the benchmarks' files, removed at the end.
@@ -78,6 +101,59 @@ template <bool (*Open)(const std::string&)> void refuse(benchmark::State& state,
     }
 }
 
+// RIFF files in place of a sound, each a RIFF header (its length the file's) and then `chunks`,
+// with zeros after them up to `size` (sparse); 0 keeps the file as it is.
+std::string riffFile(const std::string& name, std::string_view form, const std::string& chunks, std::uintmax_t size)
+{
+    const std::uintmax_t whole = size != 0 ? size : 12 + chunks.size();
+    std::string bytes = "RIFF";
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<char>(((whole - 8) >> (8 * i)) & 0xFF));
+    }
+    bytes += std::string(form) + chunks;
+    return makeFile(name, bytes, whole);
+}
+
+std::string chunk(std::string_view id, std::uint32_t length, std::string_view body = {})
+{
+    std::string bytes(id);
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    }
+    return bytes + std::string(body);
+}
+
+// The format chunk of 16-bit stereo sound at 22050 Hz, and a data chunk header of `length`.
+std::string soundChunks(std::uint32_t length)
+{
+    const std::string format("\x01\0\x02\0\x22\x56\0\0\x88\x58\x01\0\x04\0\x10\0", 16);
+    return chunk("fmt ", 16, format) + chunk("data", length);
+}
+
+// A RIFF WAVE header then zeros, a million empty chunks, a chunk reaching past the end, a RIFF
+// file of another kind, and, for comparison, sounds that load.
+void registerRiffSounds()
+{
+    constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+    std::string million;
+    for (int i = 0; i < 1000000; ++i) {
+        million += chunk("JUNK", 0);
+    }
+    const std::pair<const char*, std::string> files[] = {
+        {"wave_then_zeros_1MiB", riffFile("wave_zeros_1", "WAVE", "", MiB)},
+        {"wave_then_zeros_64MiB", riffFile("wave_zeros_64", "WAVE", "", 64 * MiB)},
+        {"wave_then_zeros_255MiB", riffFile("wave_zeros_255", "WAVE", "", 255 * MiB)},
+        {"million_chunks_then_sound", riffFile("million", "WAVE", million + soundChunks(400) + std::string(400, '\0'), 0)},
+        {"chunk_past_the_end_1MiB", riffFile("past_end", "WAVE", soundChunks(0xFFFFFFF0u), MiB)},
+        {"riff_not_wave_255MiB", riffFile("not_wave", "AVI ", soundChunks(255 * MiB - 44), 255 * MiB)},
+        {"sound_then_zeros_255MiB", riffFile("sound_zeros", "WAVE", soundChunks(400) + std::string(400, '\0'), 255 * MiB)},
+    };
+    for (const auto& [name, path] : files) {
+        benchmark::RegisterBenchmark((std::string("sound/") + name).c_str(), refuse<openSound>, path)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 void registerAll()
 {
     struct Case
@@ -100,6 +176,7 @@ void registerAll()
         benchmark::RegisterBenchmark((std::string("picture/") + c.name).c_str(), refuse<openPicture>, path)
             ->Unit(benchmark::kMicrosecond);
     }
+    registerRiffSounds();
 }
 
 } // namespace
@@ -107,8 +184,13 @@ void registerAll()
 int main(int argc, char** argv)
 {
     if (argc == 3 && (std::string_view(argv[1]) == "sound" || std::string_view(argv[1]) == "picture")) {
+        const std::uint64_t before = bytesReadSoFar();
+        const auto start = std::chrono::steady_clock::now();
         const bool loaded = std::string_view(argv[1]) == "sound" ? openSound(argv[2]) : openPicture(argv[2]);
-        std::printf("%s %s: %s\n", argv[1], argv[2], loaded ? "loaded" : "refused");
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        std::printf("%s %s (%llu bytes read, %.3f ms): %s\n", argv[1], argv[2],
+                    static_cast<unsigned long long>(bytesReadSoFar() - before), took.count(),
+                    loaded ? "loaded" : "refused");
         return 0;
     }
     registerAll();

@@ -30,3 +30,43 @@ for kind in sound picture; do
     printf '%-8s %-11s %-8s %10s %9s MB\n' "$kind" "$file" "${out##*: }" "$seconds" "$((kb / 1024))"
   done
 done
+
+# RIFF files in place of a sound: a RIFF WAVE header then zeros (sparse), a million empty
+# eight-byte chunks before the sound, a chunk reaching past the end, a RIFF file of another kind
+# whose chunks fill it, and for comparison a sound followed by zeros and a 10 MB sound. Each open
+# in a process of its own: time and peak memory of the process (/usr/bin/time), and the bytes
+# the open itself read and the time it took (the driver, from /proc/self/io and its clock).
+riff() { # FILE SIZE FORM CHUNKS...: a RIFF header of the file's length (SIZE, or 0 for just the
+         # chunks), the chunks (hexadecimal, COUNT*HEX for COUNT times HEX), then zeros to SIZE
+  local file=$1 size=$2 form=$3
+  shift 3
+  perl -e 'my ($size, $form, @c) = @ARGV;
+           my $b = join "", map { /^(\d+)\*(.*)$/ ? pack("H*", $2) x $1 : pack("H*", $_) } @c;
+           $size = 12 + length $b if $size == 0;
+           print "RIFF", pack("V", $size - 8), $form, $b' "$size" "$form" "$@" > "$work/$file"
+  [ "$size" = 0 ] || truncate -s "$size" "$work/$file"
+}
+chunk() { # ID LENGTH [BODY-HEX]: one chunk, in hexadecimal
+  perl -e 'print unpack("H*", $ARGV[0] . pack("V", $ARGV[1])), $ARGV[2] // ""' "$@"
+}
+fmt=$(chunk 'fmt ' 16 01000200225600008858010004001000)  # 16-bit stereo at 22050 Hz
+mib=$((1 << 20))
+riff wave_zeros_1MiB $mib WAVE
+riff wave_zeros_64MiB $((64 * mib)) WAVE
+riff wave_zeros_255MiB $((255 * mib)) WAVE
+riff million_chunks 0 WAVE "1000000*$(chunk JUNK 0)" "$fmt" "$(chunk data 400)" "400*00"
+riff chunk_past_end $mib WAVE "$fmt" "$(chunk data 4294967280)"
+riff riff_not_wave_255MiB $((255 * mib)) 'AVI ' "$fmt" "$(chunk data $((255 * mib - 44)))"
+riff sound_then_zeros_255MiB $((255 * mib)) WAVE "$fmt" "$(chunk data 400)"
+riff sound_10MB $((44 + 10000000)) WAVE "$fmt" "$(chunk data 10000000)"
+
+echo
+printf '%-24s %10s %-8s %9s %12s %14s %12s\n' file size result seconds "peak memory" "bytes read" "open (ms)"
+for file in wave_zeros_1MiB wave_zeros_64MiB wave_zeros_255MiB million_chunks chunk_past_end \
+            riff_not_wave_255MiB sound_then_zeros_255MiB sound_10MB; do
+  out=$(/usr/bin/time -f '%e %M' -o "$work/time" "$driver" sound "$work/$file")
+  read -r seconds kb < "$work/time"
+  read -r bytes ms < <(sed -E 's/.*\(([0-9]+) bytes read, ([0-9.]+) ms\).*/\1 \2/' <<< "$out")
+  printf '%-24s %10s %-8s %9s %9s MB %14s %12s\n' "$file" "$(stat -c %s "$work/$file")" "${out##*: }" \
+    "$seconds" "$((kb / 1024))" "$bytes" "$ms"
+done

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QPainter>
 
@@ -106,7 +107,7 @@ bool runLengthsEndInTheFile(std::string_view bytes, std::size_t start, int bits,
         if (count != 0 || code == 0) {
             row += count == 0 ? 1 : 0;  // a run of one colour, or the end of a row
         } else if (code == 1) {
-            return true;  // the end of the bitmap: what it did not reach stays blank
+            return true;  // the end of the bitmap: what it did not reach has the first colour
         } else if (code == 2) {
             if (bytes.size() - at < 2) {
                 return false;
@@ -141,6 +142,7 @@ struct BitmapLayout
     bool runLengths = false; // the pixels are run-length coded (walked once they are read)
     std::size_t start = 0;   // where the pixels start
     int bits = 0;
+    long long width = 0;
     long long rows = 0;
 };
 
@@ -203,6 +205,7 @@ BitmapLayout bitmapLayout(std::string_view head, std::uint64_t fileSize)
     }
     layout.start = static_cast<std::size_t>(start);
     layout.bits = bits;
+    layout.width = width;
     layout.rows = rows;
     if ((compression == 1 && bits == 8) || (compression == 2 && bits == 4)) {
         layout.runLengths = true;
@@ -215,6 +218,35 @@ BitmapLayout bitmapLayout(std::string_view head, std::uint64_t fileSize)
     const Wide rowBytes = (Wide(width) * bits + 31) / 32 * 4;
     layout.fits = Wide(fileSize) - start >= rowBytes * rows;
     return layout;
+}
+
+// Reads a run-length coded BMP. Its codes need not reach every pixel: a jump, a row or the bitmap
+// ended early leave pixels out, and those have colour 0 of the colour table, at every load. The
+// image library decodes into the picture it is given when that has the size and the kind of the
+// one in the file, leaving alone what the codes do not reach, so it is given one that holds
+// colour 0 everywhere; a library that made a picture of its own instead would leave those pixels
+// as whatever its memory held, so its picture is not taken.
+bool readRunLengths(const std::string& bytes, const BitmapLayout& layout, QImage& loaded)
+{
+    QImage store;
+    if (layout.width > INT_MAX || layout.rows > INT_MAX ||
+        !QImageIOHandler::allocateImage(QSize(static_cast<int>(layout.width), static_cast<int>(layout.rows)),
+                                        QImage::Format_Indexed8, &store)) {
+        return false;
+    }
+    store.fill(0);
+    const uchar* const pixels = store.constBits();
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QImageReader reader(&buffer, "bmp");
+    if (!reader.read(&store) || store.constBits() != pixels) {
+        return false;
+    }
+    loaded = std::move(store);
+    return true;
 }
 
 // True when the image library knows the format that the first bytes of a file name.
@@ -460,7 +492,11 @@ bool Picture::load(const std::string& path)
         return false;
     }
     QImage loaded;
-    if (!loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
+    if (layout.judged && layout.runLengths) {
+        if (!readRunLengths(bytes, layout, loaded)) {
+            return false;
+        }
+    } else if (!loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
         return false;
     }
     loaded = loaded.convertToFormat(QImage::Format_RGB32);

@@ -84,7 +84,8 @@ public:
     // regular file, or damaged: a BMP holding fewer pixel bytes than its header declares is);
     // the picture is then unchanged. A file whose first bytes name no format the library reads
     // (an empty file, zeros), one far larger than any picture of the programs (64 MiB), or a BMP
-    // whose size cannot hold what its header declares is refused before the rest is read.
+    // whose size cannot hold what its header declares is refused before the rest is read. Pixels
+    // that a run-length coded bitmap's codes do not reach have the first colour of its table.
     bool load(const std::string& path);
     bool save(const std::string& path) const;
 

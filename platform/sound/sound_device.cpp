@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -40,32 +41,46 @@ constexpr std::uint64_t LargestSound = std::uint64_t{256} << 20;
 // Reads `count` bytes at `at` of a WAV file or image into `out`; false when they are not all there.
 using ReadAt = std::function<bool(std::uint64_t at, Uint8* out, std::size_t count)>;
 
-// True when the `size` bytes are a RIFF WAVE file whose chunks, up to its format and data chunks,
-// each fit in the bytes that follow their headers. A header that claims more than the file holds
-// would have the reader allocate what it claims before finding out; such a file is refused
-// from its headers, before the rest is read.
-bool chunksFitTheFile(std::uint64_t size, const ReadAt& read)
+// The chunks looked at for the format and the data before a file is refused. A sound file holds
+// a handful of chunks before its sound (a fact chunk, a list of names, a broadcast header, some
+// padding); a file of zeros is nothing but empty chunks, eight bytes each, and a walk through it
+// all would read it eight bytes at a time.
+constexpr int MostChunksBeforeTheSound = 64;
+
+// How many of the `size` bytes, from the start, the WAV loader needs: up to the end of the format
+// chunk or of the data chunk, whichever lies further; 0 when the file is refused. It is refused
+// unless it is a RIFF WAVE file whose format and data chunks are among its first
+// MostChunksBeforeTheSound chunks, each of which fits in the bytes that follow its header: a
+// header that claims more than the file holds would have the loader allocate what it claims
+// before finding out. Only the chunks' headers are read, one read each, so whatever the file
+// holds it is judged from at most a few hundred bytes, and nothing after the later of the two
+// chunks is ever read.
+std::uint64_t bytesTheSoundNeeds(std::uint64_t size, const ReadAt& read)
 {
     Uint8 header[12];
     if (size < 12 || !read(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
         std::memcmp(header + 8, "WAVE", 4) != 0)
-        return false;
-    bool format = false;
-    bool data = false;
+        return 0;
+    std::uint64_t formatEnd = 0;
+    std::uint64_t dataEnd = 0;
     std::uint64_t position = 12;
-    while (!(format && data) && size - position >= 8) {
+    for (int chunks = 0; formatEnd == 0 || dataEnd == 0; ++chunks) {
         Uint8 chunk[8];
-        if (!read(position, chunk, 8))
-            return false;
+        if (chunks == MostChunksBeforeTheSound || position > size || size - position < 8 ||
+            !read(position, chunk, 8))
+            return 0;
         const std::uint32_t length = littleEndian32(chunk + 4);
         if (length > size - position - 8)
-            return false;
-        format = format || std::memcmp(chunk, "fmt ", 4) == 0;
-        data = data || std::memcmp(chunk, "data", 4) == 0;
+            return 0;
+        const std::uint64_t end = position + 8 + length;
+        if (formatEnd == 0 && std::memcmp(chunk, "fmt ", 4) == 0)
+            formatEnd = end;
+        if (dataEnd == 0 && std::memcmp(chunk, "data", 4) == 0)
+            dataEnd = end;
         // Chunks start on even positions: an odd length is followed by a pad byte.
-        position += 8 + std::uint64_t{length} + (length & 1);
+        position = end + (length & 1);
     }
-    return true;
+    return std::max(formatEnd, dataEnd);
 }
 
 // Reads a WAV image and converts it to 16-bit samples at the device's rate and channel count.
@@ -187,7 +202,8 @@ void SoundDevice::closeAudio()
 SoundBuffer SoundDevice::createFromFile(const std::string& path)
 {
     // The headers are looked at before the rest is read: an empty file, zeros, a file far larger
-    // than any sound or one whose chunks claim more than it holds cost no more than its headers.
+    // than any sound or one whose chunks claim more than it holds cost no more than its headers,
+    // and of a sound only what the loader needs is read.
     const platform::text::RegularFile file(path);
     const ReadAt read = [&file](std::uint64_t at, Uint8* out, std::size_t count) {
         std::string bytes;
@@ -196,9 +212,12 @@ SoundBuffer SoundDevice::createFromFile(const std::string& path)
         std::memcpy(out, bytes.data(), count);
         return true;
     };
+    if (!file.isOpen() || file.size() > LargestSound)
+        return SoundBuffer();
+    const std::uint64_t needed = bytesTheSoundNeeds(file.size(), read);
     std::string bytes;
-    if (!file.isOpen() || file.size() > LargestSound || !chunksFitTheFile(file.size(), read) ||
-        !file.readAll(bytes, LargestSound))
+    bytes.reserve(static_cast<std::size_t>(needed));
+    if (needed == 0 || !file.readAt(0, static_cast<std::size_t>(needed), bytes) || bytes.size() != needed)
         return SoundBuffer();
     return createFromWav(bytes.data(), bytes.size());
 }
@@ -212,9 +231,14 @@ SoundBuffer SoundDevice::createFromWav(const void* bytes, std::size_t size)
         std::memcpy(out, image + at, count);
         return true;
     };
-    if (!bytes || size > static_cast<std::size_t>(INT32_MAX) || !chunksFitTheFile(size, read))
+    if (!bytes || size > static_cast<std::size_t>(INT32_MAX))
         return SoundBuffer();
-    return SoundBuffer(m_mixer, loadWav(SDL_RWFromConstMem(bytes, static_cast<int>(size))));
+    // The loader is given the bytes up to the end of the format and data chunks: it stops at the
+    // data chunk once it has the format, so what follows is none of its business.
+    const std::uint64_t needed = bytesTheSoundNeeds(size, read);
+    if (needed == 0)
+        return SoundBuffer();
+    return SoundBuffer(m_mixer, loadWav(SDL_RWFromConstMem(bytes, static_cast<int>(needed))));
 }
 
 SoundBuffer SoundDevice::createFromSamples(Samples samples)

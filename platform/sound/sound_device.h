@@ -40,9 +40,10 @@ public:
 
     // A buffer holding a whole WAV file converted to the device's format; silent when the file
     // is missing, is no regular file (never waited on) or is not a WAV file that can be read.
-    // A file that is no RIFF WAVE file, whose chunks claim more than it holds, or that is far
-    // larger than any sound of the programs (256 MiB) is refused from its headers, before the
-    // rest of it is read.
+    // A file that is no RIFF WAVE file, whose chunks claim more than it holds, whose format and
+    // data chunks are not among its first 64 chunks, or that is far larger than any sound of the
+    // programs (256 MiB) is refused from its size and its chunks' headers, before the rest of it
+    // is read; of a sound, nothing after its format and data chunks is read.
     SoundBuffer createFromFile(const std::string& path);
     // The same from a WAV file's bytes in memory.
     SoundBuffer createFromWav(const void* bytes, std::size_t size);

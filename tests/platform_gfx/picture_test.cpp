@@ -268,6 +268,35 @@ const BitmapKind BitmapKinds[] = {
 constexpr int BitmapWidth = 5;
 constexpr int BitmapHeight = 3;
 
+// Entry `i` of the test bitmaps' colour tables, as the picture shows it.
+Rgb tableColour(int i)
+{
+    return static_cast<Rgb>(0x302010 + i * 0x0B1D07) & 0xFFFFFF;
+}
+
+// A BMP file of the kind's header, bits and compression around a colour table and pixels.
+std::string bitmapFile(const BitmapKind& kind, int width, int height, int colours, const std::string& table,
+                       const std::string& pixels)
+{
+    std::string info = littleEndian(static_cast<std::uint32_t>(kind.header), 4);
+    if (kind.header == 12) {
+        info += littleEndian(static_cast<std::uint32_t>(width), 2) + littleEndian(static_cast<std::uint32_t>(height), 2) +
+                littleEndian(1, 2) + littleEndian(static_cast<std::uint32_t>(kind.bits), 2);
+    } else {
+        info += littleEndian(static_cast<std::uint32_t>(width), 4) +
+                littleEndian(static_cast<std::uint32_t>(kind.topDown ? -height : height), 4) +
+                littleEndian(1, 2) + littleEndian(static_cast<std::uint32_t>(kind.bits), 2) +
+                littleEndian(static_cast<std::uint32_t>(kind.compression), 4) +
+                littleEndian(static_cast<std::uint32_t>(pixels.size()), 4) + littleEndian(2835, 4) +
+                littleEndian(2835, 4) + littleEndian(static_cast<std::uint32_t>(colours), 4) +
+                littleEndian(0, 4);
+        info.resize(static_cast<std::size_t>(kind.header), '\0');
+    }
+    const std::uint32_t start = static_cast<std::uint32_t>(14 + info.size() + table.size());
+    return "BM" + littleEndian(start + static_cast<std::uint32_t>(pixels.size()), 4) + littleEndian(0, 4) +
+           littleEndian(start, 4) + info + table + pixels;
+}
+
 std::string makeBitmap(const BitmapKind& kind)
 {
     const int colours = kind.bits > 8 ? 0 : kind.colours != 0 ? kind.colours : 1 << kind.bits;
@@ -276,8 +305,7 @@ std::string makeBitmap(const BitmapKind& kind)
         table += littleEndian(0xF800, 4) + littleEndian(0x07E0, 4) + littleEndian(0x001F, 4);
     }
     for (int i = 0; i < colours; ++i) {
-        const auto colour = static_cast<std::uint32_t>(0x302010 + i * 0x0B1D07) & 0xFFFFFF;
-        table += littleEndian(colour, kind.header == 12 ? 3 : 4);
+        table += littleEndian(tableColour(i), kind.header == 12 ? 3 : 4);
     }
     std::string pixels;
     if (kind.compression == 1) {
@@ -327,23 +355,7 @@ std::string makeBitmap(const BitmapKind& kind)
             pixels += row;
         }
     }
-    std::string info = littleEndian(static_cast<std::uint32_t>(kind.header), 4);
-    if (kind.header == 12) {
-        info += littleEndian(BitmapWidth, 2) + littleEndian(BitmapHeight, 2) + littleEndian(1, 2) +
-                littleEndian(static_cast<std::uint32_t>(kind.bits), 2);
-    } else {
-        info += littleEndian(BitmapWidth, 4) +
-                littleEndian(static_cast<std::uint32_t>(kind.topDown ? -BitmapHeight : BitmapHeight), 4) +
-                littleEndian(1, 2) + littleEndian(static_cast<std::uint32_t>(kind.bits), 2) +
-                littleEndian(static_cast<std::uint32_t>(kind.compression), 4) +
-                littleEndian(static_cast<std::uint32_t>(pixels.size()), 4) + littleEndian(2835, 4) +
-                littleEndian(2835, 4) + littleEndian(static_cast<std::uint32_t>(colours), 4) +
-                littleEndian(0, 4);
-        info.resize(static_cast<std::size_t>(kind.header), '\0');
-    }
-    const std::uint32_t start = static_cast<std::uint32_t>(14 + info.size() + table.size());
-    return "BM" + littleEndian(start + static_cast<std::uint32_t>(pixels.size()), 4) + littleEndian(0, 4) +
-           littleEndian(start, 4) + info + table + pixels;
+    return bitmapFile(kind, BitmapWidth, BitmapHeight, colours, table, pixels);
 }
 
 std::vector<Rgb> pixelsOf(const Picture& p)
@@ -441,6 +453,108 @@ TEST(Picture, AFileNoHeaderDescribesIsRefusedBeforeItIsRead)
         const auto after = bytes_read::soFar();
         if (before && after) {
             EXPECT_LT(*after - *before, 64 * 1024u) << file.what << ": bytes read";
+        }
+    }
+}
+
+// The largest picture is 64 MiB: a bitmap padded to it loads, read once; one byte more is
+// refused from its size, nothing of it read.
+TEST(Picture, APictureMayHoldUpTo64MiB)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr std::uintmax_t Largest = std::uintmax_t{64} << 20;
+    const std::string path = dir.filePath("padded.bmp").toStdString();
+    for (const std::uintmax_t size : {Largest, Largest + 1}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << makeBitmap({"24 bits", 40, 24, 0});
+        std::filesystem::resize_file(path, size);
+        const auto before = bytes_read::soFar();
+        Picture p;
+        const bool loaded = p.load(path);
+        const auto after = bytes_read::soFar();
+        EXPECT_EQ(loaded, size == Largest) << size;
+        EXPECT_EQ(p.width(), loaded ? BitmapWidth : 0) << size;
+        if (before && after) {
+            EXPECT_LT(*after - *before, (loaded ? Largest : 0) + 64 * 1024) << size << ": bytes read";
+        }
+    }
+}
+
+namespace {
+
+// Fills the allocator's free blocks of `size` bytes with a pattern, as a long-running program
+// leaves them, so that memory a loader leaves unwritten does not happen to read as zeros.
+void dirtyFreeBlocks(std::size_t size)
+{
+    std::vector<std::vector<unsigned char>> blocks;
+    for (int i = 0; i < 64; ++i) {
+        blocks.emplace_back(size, static_cast<unsigned char>(0xA5 + i));
+    }
+}
+
+} // namespace
+
+// What the run-length codes of a bitmap do not reach (skipped by a jump, left by a row or the
+// bitmap ending early) has colour 0 of its colour table, at every load; a run past the right edge
+// of the bottom row stops there. Each stream is given in bytes (RLE8) and nibbles (RLE4); the
+// rows are the picture from the top, a digit for each pixel's colour in the table.
+TEST(Picture, WhatRunLengthCodesDoNotReachHasTheFirstColourOfTheTable)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string nibbles;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a jump",
+         std::string("\x02\x01\0\x02\x02\x01\x02\x02\0\0\x06\x03\0\x01", 14),
+         std::string("\x02\x11\0\x02\x02\x01\x02\x22\0\0\x06\x33\0\x01", 14),
+         {"333333", "000022", "110000"}},
+        {"rows ended early",
+         std::string("\x03\x01\0\0\x06\x02\0\0\x01\x03\0\x01", 12),
+         std::string("\x03\x11\0\0\x06\x22\0\0\x01\x33\0\x01", 12),
+         {"300000", "222222", "111000"}},
+        {"the bitmap ended early",
+         std::string("\x06\x01\0\x01", 4),
+         std::string("\x06\x11\0\x01", 4),
+         {"000000", "000000", "111111"}},
+        {"pixels as they stand, then a row ended early",
+         std::string("\0\x03\x01\x02\x03\0\0\0\x06\x02\0\0\x02\x03\0\x01", 16),
+         std::string("\0\x03\x12\x30\0\0\x06\x22\0\0\x02\x33\0\x01", 14),
+         {"330000", "222222", "123000"}},
+        {"a run past the edge",
+         std::string("\x09\x01\0\0\x04\x02\0\0\x06\x03\0\x01", 12),
+         std::string("\x09\x11\0\0\x04\x22\0\0\x06\x33\0\x01", 12),
+         {"333333", "222200", "111111"}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("runs.bmp").toStdString();
+    constexpr int Width = 6;
+    for (const auto& c : cases) {
+        for (const int bits : {8, 4}) {
+            const int colours = 1 << bits;
+            std::string table;
+            for (int i = 0; i < colours; ++i) {
+                table += littleEndian(tableColour(i), 4);
+            }
+            const BitmapKind kind{"", 40, bits, bits == 8 ? 1 : 2};
+            const int height = static_cast<int>(c.rows.size());
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                << bitmapFile(kind, Width, height, colours, table, bits == 8 ? c.bytes : c.nibbles);
+            std::vector<Rgb> expected;
+            for (const std::string& row : c.rows) {
+                for (const char digit : row) {
+                    expected.push_back(tableColour(digit - '0'));
+                }
+            }
+            for (int load = 0; load < 2; ++load) {
+                dirtyFreeBlocks(static_cast<std::size_t>((Width + 3) / 4 * 4 * height));
+                Picture p;
+                ASSERT_TRUE(p.load(path)) << c.what << ", " << bits << " bits";
+                EXPECT_EQ(pixelsOf(p), expected) << c.what << ", " << bits << " bits, load " << load;
+            }
         }
     }
 }

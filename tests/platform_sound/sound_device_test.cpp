@@ -258,6 +258,83 @@ TEST_F(SoundFiles, AFileNoHeaderDescribesIsRefusedBeforeItIsRead)
     EXPECT_EQ(device.createFromFile(path).frames(), (10 * MiB - DataAt - 8) / 4);
 }
 
+// The largest sound file is 256 MiB: a sound padded to it plays, one byte more is refused from
+// its size. Of the sound only its chunks up to the data are read, not the padding after them.
+TEST_F(SoundFiles, ASoundFileMayHoldUpTo256MiB)
+{
+    constexpr std::uintmax_t Largest = std::uintmax_t{256} << 20;
+    SoundDevice device(SoundDevice::Mode::NoOutput);
+    for (const std::uintmax_t size : {Largest, Largest + 1}) {
+        std::string wav = wavfixture::makeFlatWav(100, 1234);
+        putLength(wav, 4, static_cast<std::uint32_t>(size - 8));
+        const std::string path = write("padded.wav", wav);
+        fs::resize_file(path, size);
+        const auto before = bytes_read::soFar();
+        EXPECT_EQ(device.createFromFile(path).frames(), size == Largest ? 100u : 0u) << size;
+        const auto after = bytes_read::soFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, 64 * 1024u) << size << ": bytes read";
+        }
+    }
+}
+
+// A sound's chunks are judged from their headers alone, and no more than 64 of them before its
+// format and data: whatever a file holds (zeros, a million tiny chunks, a chunk claiming all of
+// it, another kind of RIFF file), it is refused or played with a few kilobytes read.
+TEST_F(SoundFiles, ChunksAreJudgedFromAFewOfTheirHeaders)
+{
+    constexpr std::uintmax_t MiB = std::uintmax_t{1} << 20;
+    const std::string sound = wavfixture::makeFlatWav(100, 1234);
+    const std::string fmtAndData = sound.substr(12);
+    const auto riff = [](const std::string& form, const std::string& chunks) {
+        std::string bytes = "RIFF" + std::string(4, '\0') + form + chunks;
+        putLength(bytes, 4, static_cast<std::uint32_t>(bytes.size() - 8));
+        return bytes;
+    };
+    const auto emptyChunks = [](std::size_t count) {
+        std::string chunks;
+        chunks.reserve(8 * count);
+        for (std::size_t i = 0; i < count; ++i)
+            chunks += chunk("JUNK", 0, "");
+        return chunks;
+    };
+    std::string notWave = riff("AVI ", fmtAndData.substr(0, DataAt + 8 - 12));
+    putLength(notWave, 4, static_cast<std::uint32_t>(255 * MiB - 8));
+    putLength(notWave, DataLengthAt, static_cast<std::uint32_t>(255 * MiB - DataAt - 8));
+    const struct
+    {
+        const char* what;
+        std::string head;
+        std::uintmax_t size; // zeros after the head up to this size; 0: the head alone
+        std::size_t frames;  // 0: refused
+    } files[] = {
+        {"a RIFF WAVE header, then zeros to 1 MB", riff("WAVE", ""), MiB, 0},
+        {"a RIFF WAVE header, then zeros to 255 MiB", riff("WAVE", ""), 255 * MiB, 0},
+        {"a chunk claiming the whole file", riff("WAVE", chunk("JUNK", 255 * MiB - 20, "")), 255 * MiB, 0},
+        {"a RIFF file that is no WAVE, its data filling 255 MiB", notWave, 255 * MiB, 0},
+        {"a million empty chunks, then the sound", riff("WAVE", emptyChunks(1000000) + fmtAndData), 0, 0},
+        {"the sound, then a million empty chunks", riff("WAVE", fmtAndData + emptyChunks(1000000)), 0, 100},
+        {"62 chunks, then the sound", riff("WAVE", emptyChunks(62) + fmtAndData), 0, 100},
+        {"63 chunks, then the sound", riff("WAVE", emptyChunks(63) + fmtAndData), 0, 0},
+    };
+    SoundDevice device(SoundDevice::Mode::NoOutput);
+    for (const auto& file : files) {
+        const std::string path = write("sound.wav", file.head);
+        if (file.size != 0)
+            fs::resize_file(path, file.size);
+        const auto before = bytes_read::soFar();
+        EXPECT_EQ(device.createFromFile(path).frames(), file.frames) << file.what;
+        const auto after = bytes_read::soFar();
+        if (before && after) {
+            EXPECT_LT(*after - *before, 64 * 1024u) << file.what << ": bytes read";
+        }
+        if (file.size == 0) {
+            EXPECT_EQ(device.createFromWav(file.head.data(), file.head.size()).frames(), file.frames)
+                << file.what << ", in memory";
+        }
+    }
+}
+
 TEST(SoundDevice, AWavImageInMemoryMakesABuffer)
 {
     SoundDevice device(SoundDevice::Mode::NoOutput);
