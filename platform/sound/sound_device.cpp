@@ -47,6 +47,34 @@ using ReadAt = std::function<bool(std::uint64_t at, Uint8* out, std::size_t coun
 // all would read it eight bytes at a time.
 constexpr int MostChunksBeforeTheSound = 64;
 
+std::uint16_t littleEndian16(const Uint8* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+// False when the format chunk (`length` bytes at `at`) describes plain samples (whole numbers,
+// fractions, or the extensible form of either) whose block is not one sample of each channel: the
+// loader would take its frames by the block and read past the samples it has, so the sound would
+// be noise from memory that was never written.
+bool formatHoldsTogether(std::uint64_t at, std::uint32_t length, const ReadAt& read)
+{
+    constexpr std::uint16_t WholeSamples = 1;
+    constexpr std::uint16_t FractionSamples = 3;
+    constexpr std::uint16_t Extensible = 0xFFFE;
+    Uint8 format[16];
+    if (length < sizeof format)
+        return true; // too short to be read: the loader refuses it
+    if (!read(at, format, sizeof format))
+        return false;
+    const std::uint16_t tag = littleEndian16(format);
+    if (tag != WholeSamples && tag != FractionSamples && tag != Extensible)
+        return true; // coded sounds: the loader checks their blocks itself
+    const std::uint32_t channels = littleEndian16(format + 2);
+    const std::uint32_t block = littleEndian16(format + 12);
+    const std::uint32_t bits = littleEndian16(format + 14);
+    return block == channels * ((bits + 7) / 8);
+}
+
 // How many of the `size` bytes, from the start, the WAV loader needs: up to the end of the format
 // chunk or of the data chunk, whichever lies further; 0 when the file is refused. It is refused
 // unless it is a RIFF WAVE file whose format and data chunks are among its first
@@ -73,8 +101,11 @@ std::uint64_t bytesTheSoundNeeds(std::uint64_t size, const ReadAt& read)
         if (length > size - position - 8)
             return 0;
         const std::uint64_t end = position + 8 + length;
-        if (formatEnd == 0 && std::memcmp(chunk, "fmt ", 4) == 0)
+        if (formatEnd == 0 && std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (!formatHoldsTogether(position + 8, length, read))
+                return 0;
             formatEnd = end;
+        }
         if (dataEnd == 0 && std::memcmp(chunk, "data", 4) == 0)
             dataEnd = end;
         // Chunks start on even positions: an odd length is followed by a pad byte.

@@ -335,6 +335,48 @@ TEST_F(SoundFiles, ChunksAreJudgedFromAFewOfTheirHeaders)
     }
 }
 
+// Plain samples come in blocks of one sample of each channel. A format whose block is anything
+// else is damaged: read by its block, a sound would take samples it does not hold (noise from
+// memory never written), so it is refused; every block that fits its samples plays.
+TEST_F(SoundFiles, PlainSamplesMustComeInBlocksOfOneSampleAChannel)
+{
+    struct Format {
+        std::uint16_t tag; // 1 whole numbers, 3 fractions
+        std::uint16_t channels;
+        std::uint16_t bits;
+        std::uint16_t block;
+        bool plays;
+    };
+    const Format formats[] = {
+        {1, 1, 8, 1, true},   {1, 2, 16, 4, true},  {1, 2, 24, 6, true},   {1, 1, 32, 4, true},
+        {3, 2, 32, 8, true},  {1, 2, 24, 3, false}, {1, 2, 16, 2, false},  {1, 3, 24, 3, false},
+        {3, 2, 32, 4, false}, {1, 2, 24, 12, false},
+    };
+    constexpr std::uint32_t DataBytes = 96; // whole blocks of every size above
+    SoundDevice device(SoundDevice::Mode::NoOutput);
+    for (const Format& f : formats) {
+        std::string format(16, '\0');
+        auto put16 = [&format](std::size_t at, std::uint16_t v) {
+            format[at] = static_cast<char>(v & 0xFF);
+            format[at + 1] = static_cast<char>(v >> 8);
+        };
+        put16(0, f.tag);
+        put16(2, f.channels);
+        putLength(format, 4, 22050);
+        putLength(format, 8, 22050u * f.block);
+        put16(12, f.block);
+        put16(14, f.bits);
+        const std::string body = "WAVE" + chunk("fmt ", 16, format) + chunk("data", DataBytes, std::string(DataBytes, 'x'));
+        std::string wav = "RIFF" + std::string(4, '\0') + body;
+        putLength(wav, 4, static_cast<std::uint32_t>(body.size()));
+        const std::string what = "tag " + std::to_string(f.tag) + ", " + std::to_string(f.channels) + " x " +
+                                 std::to_string(f.bits) + " bits, block " + std::to_string(f.block);
+        const SoundBuffer sound = device.createFromFile(write("format.wav", wav));
+        EXPECT_EQ(sound.frames(), f.plays ? DataBytes / f.block : 0u) << what;
+        EXPECT_EQ(device.createFromWav(wav.data(), wav.size()).isSilent(), !f.plays) << what;
+    }
+}
+
 TEST(SoundDevice, AWavImageInMemoryMakesABuffer)
 {
     SoundDevice device(SoundDevice::Mode::NoOutput);
