@@ -52,7 +52,8 @@ for spec in mission-preview:$((32 << 20)) mission-open:$((32 << 20)) briefing:$(
   truncate -s "$((bound + 1))" "$work/over_bound"
   for file in zeros_1GB sparse_4GB at_bound over_bound fifo; do
     : > "$work/time"
-    out=$(ulimit -v $((8 << 20)); timeout 60 /usr/bin/time -f '%e %M' -o "$work/time" \
+    # The driver's own scratch files go below $work too, so that an aborted run leaves none.
+    out=$(ulimit -v $((8 << 20)); TMPDIR=$work timeout 60 /usr/bin/time -f '%e %M' -o "$work/time" \
             "$driver" "$kind" "$work/$file" 2>/dev/null) && status=0 || status=$?
     read -r seconds kb < <(tail -n 1 "$work/time") || true
     if [ "$status" = 0 ]; then
