@@ -2,7 +2,8 @@
 # Time and peak memory of opening hostile files in place of a sound and of a picture: a 1 GB
 # file of zeros (written out, not sparse), a sparse file of 4 GB, an empty file and a small
 # damaged one. Each open runs in a process of its own under /usr/bin/time, through
-# bench_hostile_files, so the figures are those of one program start and one open.
+# bench_hostile_files, so the figures are those of one program start and one open. Then the
+# same, with the bytes read, for a mission, the settings and a campaign (see their block).
 #
 # Usage: bench/hostile_files.sh [build folder]     (default build/; builds the driver if needed)
 set -euo pipefail
@@ -70,3 +71,42 @@ for file in wave_zeros_1MiB wave_zeros_64MiB wave_zeros_255MiB million_chunks ch
   printf '%-24s %10s %-8s %9s %9s MB %14s %12s\n' "$file" "$(stat -c %s "$work/$file")" "${out##*: }" \
     "$seconds" "$((kb / 1024))" "$bytes" "$ms"
 done
+
+# --- Missions, settings and campaigns ---------------------------------------------------------
+# The 1 GB of zeros and the 4 GB sparse file above, a sparse file at the kind's bound and one byte
+# over it (missions 32 MiB, settings 64 KiB, campaigns 8 MiB), and a FIFO that no writer opens:
+# a reader that waited for it would wait for ever, so every run is cut off after 60 s ("hung").
+# A mission is read as the mission editor's preview and open, the game's briefing and battle
+# load; a campaign as the title screen and the campaign editor read it. Each run may take at most
+# 8 GiB of address space, so that a reader that takes a file whole cannot exhaust the machine: it
+# ends instead ("aborted").
+mkfifo "$work/fifo"
+printf '\n%-16s %-11s %-9s %10s %12s %12s\n' kind file result seconds "peak memory" "bytes read"
+for spec in mission-preview:$((32 << 20)) mission-open:$((32 << 20)) briefing:$((32 << 20)) \
+            battle:$((32 << 20)) settings:$((64 << 10)) campaign-title:$((8 << 20)) \
+            campaign-editor:$((8 << 20)); do
+  kind=${spec%%:*}
+  bound=${spec##*:}
+  rm -f "$work/at_bound" "$work/over_bound"
+  truncate -s "$bound" "$work/at_bound"
+  truncate -s "$((bound + 1))" "$work/over_bound"
+  for file in zeros_1GB sparse_4GB at_bound over_bound fifo; do
+    : > "$work/time"
+    # The driver's own scratch files go below $work too, so that an aborted run leaves none.
+    out=$(ulimit -v $((8 << 20)); TMPDIR=$work timeout 60 /usr/bin/time -f '%e %M' -o "$work/time" \
+            "$driver" "$kind" "$work/$file" 2>/dev/null) && status=0 || status=$?
+    read -r seconds kb < <(tail -n 1 "$work/time") || true
+    if [ "$status" = 0 ]; then
+      told=${out##*: }
+      result=${told%%,*}
+      bytes=${told#*, }
+      bytes=${bytes%% *}
+    else
+      [ "$status" = 124 ] && result=hung || result=aborted
+      bytes=-
+    fi
+    printf '%-16s %-11s %-9s %10s %9s MB %12s\n' "$kind" "$file" "$result" "${seconds:--}" \
+      "$(( ${kb:-0} / 1024 ))" "$bytes"
+  done
+done
+# --- End of missions, settings and campaigns --------------------------------------------------

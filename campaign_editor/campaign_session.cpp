@@ -24,20 +24,11 @@ std::string unusableNameMessage(const std::string& shown)
     return "The name of this file has letters that can't be in a campaign's name: " + shown;
 }
 
-enum class FileRead { Read, Unreadable, Damaged };
-
 // Reads the campaign file at `path`, refusing it unread when it is larger than any campaign the
 // editor reads back.
-FileRead readCampaignFile(const std::string& path, std::string& bytes)
+platform::text::ReadResult readCampaignFile(const std::string& path, std::string& bytes)
 {
-    const platform::text::RegularFile file(path);
-    if (!file.isOpen()) {
-        return FileRead::Unreadable;
-    }
-    if (file.size() > kMaxCampaignFileBytes) {
-        return FileRead::Damaged;
-    }
-    return file.readAll(bytes, kMaxCampaignFileBytes) ? FileRead::Read : FileRead::Unreadable;
+    return platform::text::readFile(path, bytes, kMaxCampaignFileBytes);
 }
 
 } // namespace
@@ -106,13 +97,13 @@ bool CampaignSession::open(const platform::text::FolderFile& file, CampaignRecor
         return false;
     }
     std::string bytes;
-    const FileRead read = readCampaignFile(file.pathIn(m_folder), bytes);
-    if (read == FileRead::Unreadable) {
+    const platform::text::ReadResult read = readCampaignFile(file.pathIn(m_folder), bytes);
+    if (!read && !read.tooLarge()) {
         ui::msgBox("The campaign " + *file.name + " could not be read.", ui::MsgButtons::Ok,
                    ui::MsgIcon::Critical, kTitle);
         return false;
     }
-    if (read == FileRead::Damaged || !readCampaign(bytes, campaign)) {
+    if (read.tooLarge() || !readCampaign(bytes, campaign)) {
         ui::msgBox(DamagedCampaignMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
         return false;
     }
@@ -126,12 +117,12 @@ std::string CampaignSession::preview(const platform::text::FolderFile& file) con
         return unusableNameMessage(file.shownText());
     }
     std::string bytes;
-    const FileRead read = readCampaignFile(file.pathIn(m_folder), bytes);
-    if (read == FileRead::Unreadable) {
+    const platform::text::ReadResult read = readCampaignFile(file.pathIn(m_folder), bytes);
+    if (!read && !read.tooLarge()) {
         return {};
     }
     CampaignRecord campaign;
-    if (read == FileRead::Damaged || !readCampaign(bytes, campaign)) {
+    if (read.tooLarge() || !readCampaign(bytes, campaign)) {
         return DamagedCampaignMessage;
     }
     return previewCampaign(bytes);

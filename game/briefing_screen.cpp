@@ -101,18 +101,16 @@ void BriefingSequence::BmainDo(const std::string& problem)
     const std::string name = missionName(m_state);
     if (!name.empty() && problemText.empty()) {
         const std::optional<std::string> path = missionFilePath(m_state, name);
-        std::string bytes;
-        if (path && platform::text::readFile(*path, bytes)) {
+        const battle::MissionFileRead read = path ? battle::readMissionFile(*path) : battle::MissionFileRead{};
+        if (read.status == battle::MissionFileRead::Status::Playable) {
+            const MissionBrief brief = readMissionBrief(read.bytes);
+            BriefTitle = brief.title;
+            BriefAuthor = brief.author;
+            BriefSummary = brief.summary;
+            TroopSize = brief.troopSize;
+        } else if (read.status == battle::MissionFileRead::Status::Unplayable) {
             // A mission the battle cannot play is told here instead of briefed.
-            if (const std::optional<std::string> reason = battle::unplayableReason(bytes)) {
-                problemText = battle::unplayableMissionText(name, *reason);
-            } else {
-                const MissionBrief brief = readMissionBrief(bytes);
-                BriefTitle = brief.title;
-                BriefAuthor = brief.author;
-                BriefSummary = brief.summary;
-                TroopSize = brief.troopSize;
-            }
+            problemText = battle::unplayableMissionText(name, read.reason);
         } else {
             // The campaign names a mission that is not there: it cannot go on, but nothing of
             // the roster is lost.

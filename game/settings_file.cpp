@@ -79,9 +79,10 @@ bool readSettings(GameState& state)
     const std::string path = settingsPath(state);
     if (!platform::text::fileExists(path))
         return false;
-    // A file that exists but cannot be read counts as an empty one: every setting takes its default.
+    // A file that exists but cannot be read, or that no settings of the game's fill (refused
+    // unread), counts as an empty one: every setting takes its default.
     std::string bytes;
-    if (!platform::text::readFile(path, bytes))
+    if (!platform::text::readFile(path, bytes, LargestSettingsFile))
         bytes.clear();
     applySettingsText(state, std::move(bytes));
     return true;

@@ -8,9 +8,14 @@
 #include "game/game_state.h"
 #include "platform/text/text_file.h"
 
+#include <cstddef>
 #include <string>
 
 namespace tolvar {
+
+// The largest settings file the game reads. It writes some 40 bytes there; a larger file is not
+// one of its settings files and is refused before it is read, as a file that cannot be read is.
+inline constexpr std::size_t LargestSettingsFile = 64 * 1024;
 
 // Where the settings file lives (an existing file whose name differs only in letter case counts).
 std::string settingsPath(const GameState& state);
@@ -20,7 +25,8 @@ std::string settingsText(const GameState& state);
 
 // Reads the settings file into the state when it exists; true when it was read. A file with fewer
 // than four items gives the missing settings their defaults; a track number outside 0..10 gives
-// a random available track. A missing file leaves the settings as they are, and so does any file
+// a random available track. A file that exists but cannot be read, or is larger than
+// LargestSettingsFile, counts as an empty one: every setting takes its default. A missing file leaves the settings as they are, and so does any file
 // while the last write failed: the settings in memory are then newer than the file.
 bool readSettings(GameState& state);
 

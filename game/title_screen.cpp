@@ -341,10 +341,11 @@ std::optional<std::string> Title::readSelected(std::string& bytes) const
     // A name with letters the game cannot show or write is not opened under another name.
     if (!file->name)
         return "Not a usable file name:\r\n" + file->shownText();
-    const platform::text::RegularFile opened(m_campainList->filePath());
-    if (opened.isOpen() && opened.size() > MaxCampaignFileBytes)
+    const platform::text::ReadResult read =
+        platform::text::readFile(m_campainList->filePath(), bytes, MaxCampaignFileBytes);
+    if (read.tooLarge())
         return "Not a campaign file:\r\n" + *file->name;
-    if (!opened.isOpen() || !opened.readAll(bytes, MaxCampaignFileBytes))
+    if (!read)
         return "Cannot read the file:\r\n" + *file->name;
     if (!isCampaignFile(bytes))
         return "Not a campaign file:\r\n" + *file->name;

@@ -450,20 +450,37 @@ std::string unplayableMissionText(const std::string& name, const std::string& re
     return "The mission \"" + name + "\" of this campaign can't be played: " + reason + ".";
 }
 
+MissionFileRead readMissionFile(const std::string& path)
+{
+    MissionFileRead read;
+    const platform::text::ReadResult outcome = platform::text::readFile(path, read.bytes, LargestMissionFile);
+    if (outcome.tooLarge()) {
+        read.status = MissionFileRead::Status::Unplayable;
+        read.reason = "it is too big to be a mission";
+    } else if (outcome) {
+        const std::optional<std::string> reason = unplayableReason(read.bytes);
+        read.status = reason ? MissionFileRead::Status::Unplayable : MissionFileRead::Status::Playable;
+        read.reason = reason.value_or(std::string());
+    }
+    if (read.status != MissionFileRead::Status::Playable)
+        read.bytes.clear();
+    return read;
+}
+
 LoadResult LoadMap(BattleState& state, const std::string& path, const platform::gfx::Picture& MPP,
                    platform::clock::Random& random, const LoadOptions& options)
 {
     const std::size_t slash = path.find_last_of('/');
     const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string bytes;
-    if (!platform::text::readFile(path, bytes))
+    MissionFileRead read = readMissionFile(path);
+    if (read.status == MissionFileRead::Status::Missing)
         return {false, "Mission file not found: " + fileName};
-    if (const std::optional<std::string> reason = unplayableReason(bytes)) {
+    if (read.status == MissionFileRead::Status::Unplayable) {
         // The mission's name is its file's name without ".cfm".
         const std::string name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
-        return {false, unplayableMissionText(platform::text::shownText(name), *reason)};
+        return {false, unplayableMissionText(platform::text::shownText(name), read.reason)};
     }
-    loadMapBytes(state, std::move(bytes), MPP, random, options);
+    loadMapBytes(state, std::move(read.bytes), MPP, random, options);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/clock/random.h"
 #include "platform/gfx/picture.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,25 @@ std::optional<std::string> unplayableReason(const std::string& bytes);
 
 // What the game says of a mission that cannot be played.
 std::string unplayableMissionText(const std::string& name, const std::string& reason);
+
+// The largest mission file the game reads: the mission editor's own bound, the largest file it
+// opens and saves (it keeps the same value). A larger file cannot be played, and is refused
+// before it is read.
+inline constexpr std::size_t LargestMissionFile = 32 * 1024 * 1024;
+
+// A mission file read for the briefing or the battle.
+struct MissionFileRead
+{
+    enum class Status { Missing, Unplayable, Playable };
+    Status status = Status::Missing;
+    std::string bytes;  // the file, when it can be played
+    std::string reason; // why it cannot be played, in words that follow "can't be played: "
+};
+
+// Reads the mission file at `path`. Missing when it cannot be read (or is not a regular file);
+// unplayable when it is larger than LargestMissionFile (unread: "it is too big to be a mission")
+// or `unplayableReason` finds a reason in it.
+MissionFileRead readMissionFile(const std::string& path);
 
 // Reads the mission file at `path` into `state`; `MPP` is the tile sheet. A file that cannot be
 // read, or that cannot be played (`unplayableReason`), leaves `state` as it was and gives a

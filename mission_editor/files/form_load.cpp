@@ -83,13 +83,18 @@ void FormLoad::Directory_Click()
         read = previewMissionFile(Directory.filePath());
     }
     const std::string none;
-    const MissionPreview preview = read.value_or(MissionPreview{none, none, none, none});
+    const MissionPreview preview =
+        read && !read->damaged ? *read : MissionPreview{none, none, none, none, false};
     const std::pair<const std::optional<std::string>*, ui::Label*> labels[] = {
         {&preview.t1, &t1}, {&preview.t4, &t4}, {&preview.t2, &t2}, {&preview.t3, &t3}};
     for (const auto& [text, label] : labels) {
         if (*text) {
             label->setCaption(**text);
         }
+    }
+    if (read && read->damaged) {
+        // Larger than any mission: refused as a damaged file is, unread.
+        ui::msgBox(CorruptedMissionMessage, ui::MsgButtons::Ok, ui::MsgIcon::None, "Editor");
     }
 }
 

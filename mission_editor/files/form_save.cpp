@@ -122,10 +122,11 @@ void FormSave::SaveButton_Click()
         return;
     }
 
-    const platform::text::WriteResult written = saveMission(m_model, *path);
+    const SaveResult written = saveMission(m_model, *path);
     if (!written.ok) {
-        ui::msgBox("The mission could not be saved to " + platform::text::shownText(*path) + ":\r\n" +
-                       written.error,
+        ui::msgBox(written.tooBig ? std::string(MissionTooBigMessage)
+                                  : "The mission could not be saved to " + platform::text::shownText(*path) +
+                                        ":\r\n" + written.error,
                    ui::MsgButtons::Ok, ui::MsgIcon::Critical, EditorTitle);
         endQuickSave();
         return;

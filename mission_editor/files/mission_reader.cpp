@@ -1,6 +1,7 @@
 #include "mission_editor/files/mission_reader.h"
 
 #include "mission_editor/files/code_tables.h"
+#include "mission_editor/files/mission_writer.h"
 
 #include "platform/text/text_file.h"
 #include "platform/text/vb.h"
@@ -263,7 +264,13 @@ MissionPreview previewMission(std::string_view bytes)
 std::optional<MissionPreview> previewMissionFile(const std::string& path)
 {
     std::string bytes;
-    if (!platform::text::readFile(path, bytes)) {
+    const platform::text::ReadResult read = platform::text::readFile(path, bytes, LargestMissionFile);
+    if (read.tooLarge()) {
+        MissionPreview damaged;
+        damaged.damaged = true;
+        return damaged;
+    }
+    if (!read) {
         return std::nullopt;
     }
     return previewMission(bytes);
@@ -292,7 +299,11 @@ std::string missionNameOfFile(const std::string& fileName)
 OpenResult openMission(MissionModel& model, const std::string& path, const std::string& missionFile)
 {
     std::string bytes;
-    if (!platform::text::readFile(path, bytes)) {
+    const platform::text::ReadResult file = platform::text::readFile(path, bytes, LargestMissionFile);
+    if (file.tooLarge()) {
+        return {false, CorruptedMissionMessage};
+    }
+    if (!file) {
         return {false, "The mission " + missionFile + " could not be read."};
     }
     std::optional<MissionModel> read = readMission(bytes, model, missionFile);

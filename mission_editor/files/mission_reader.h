@@ -20,6 +20,9 @@ struct MissionPreview
     std::optional<std::string> t4;
     std::optional<std::string> t2;
     std::optional<std::string> t3;
+    // The file is larger than any mission (LargestMissionFile): it is damaged and was not read;
+    // the labels show nothing.
+    bool damaged = false;
 };
 
 MissionPreview previewMission(std::string_view bytes);
@@ -47,9 +50,10 @@ struct OpenResult
 
 // Opens the mission file at `path` into `model`. On success the model is replaced, MissionFile is
 // `missionFile`, NeedRedraw is set and Modified cleared; the form then selects the first
-// animation, AI animation and condition. A file that is not a mission leaves the whole model as
-// it was and gives CorruptedMissionMessage; a file that cannot be read (gone since it was listed)
-// leaves it too and says so.
+// animation, AI animation and condition. A file that is not a mission, or is larger than any
+// (refused before it is read), leaves the whole model as it was and gives
+// CorruptedMissionMessage; a file that cannot be read (gone since it was listed) leaves it too
+// and says so.
 OpenResult openMission(MissionModel& model, const std::string& path, const std::string& missionFile);
 
 } // namespace plotwright

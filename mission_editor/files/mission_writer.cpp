@@ -163,14 +163,19 @@ std::string missionFileBytes(const MissionModel& model)
     return MissionWriter(model).bytes();
 }
 
-platform::text::WriteResult saveMission(MissionModel& model, const std::string& path)
+SaveResult saveMission(MissionModel& model, const std::string& path)
 {
     model.storeTaskList();
     model.storeTaskAIList();
     if (!hasTroopPosition(model.TroopPos)) {
         model.TroopPos = std::string(TroopPositionPrefix) + "01,01";
     }
-    return platform::text::writeFileAtomic(path, missionFileBytes(model));
+    const std::string bytes = missionFileBytes(model);
+    if (bytes.size() > LargestMissionFile) {
+        return {false, true, {}};
+    }
+    platform::text::WriteResult written = platform::text::writeFileAtomic(path, bytes);
+    return {written.ok, false, std::move(written.error)};
 }
 
 } // namespace plotwright

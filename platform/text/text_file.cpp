@@ -208,23 +208,30 @@ bool RegularFile::readAt(std::uint64_t offset, std::size_t count, std::string& b
     return true;
 }
 
-bool RegularFile::readAll(std::string& bytes, std::size_t largest) const
+ReadResult RegularFile::readAll(std::string& bytes, std::size_t largest) const
 {
     bytes.clear();
-    if (m_fd < 0 || m_size > largest) {
-        return false;
+    if (m_fd < 0) {
+        return ReadResult::Outcome::Unreadable;
     }
-    // One more byte than allowed tells a file that has grown past the limit since it was opened.
+    if (m_size > largest) {
+        return ReadResult::Outcome::TooLarge;
+    }
+    // One more byte than allowed tells a file that has grown past the bound since it was opened.
     const std::size_t most = largest == SIZE_MAX ? largest : largest + 1;
     bytes.reserve(static_cast<std::size_t>(m_size));
-    if (!readAt(0, most, bytes) || bytes.size() > largest) {
+    if (!readAt(0, most, bytes)) {
         bytes.clear();
-        return false;
+        return ReadResult::Outcome::Unreadable;
     }
-    return true;
+    if (bytes.size() > largest) {
+        bytes.clear();
+        return ReadResult::Outcome::TooLarge;
+    }
+    return ReadResult::Outcome::Read;
 }
 
-bool readFile(const std::string& path, std::string& bytes, std::size_t largest)
+ReadResult readFile(const std::string& path, std::string& bytes, std::size_t largest)
 {
     return RegularFile(path).readAll(bytes, largest);
 }

@@ -10,6 +10,28 @@
 
 namespace platform::text {
 
+// What came of reading a whole file: read, unreadable (missing, not a regular file, a failed
+// read) or larger than the reader takes. It tests true only when the bytes were read.
+class ReadResult
+{
+public:
+    enum class Outcome { Read, Unreadable, TooLarge };
+    constexpr ReadResult(Outcome outcome) : m_outcome(outcome) {}
+
+    explicit operator bool() const { return m_outcome == Outcome::Read; }
+    Outcome outcome() const { return m_outcome; }
+    // The file holds more bytes than the reader takes: it was refused without its body being read.
+    bool tooLarge() const { return m_outcome == Outcome::TooLarge; }
+
+private:
+    Outcome m_outcome;
+};
+
+// Every whole-file read names the largest file its reader takes, the bound of that kind of file;
+// there is no read without one. A larger file is refused from its size before anything of it is
+// read, and a file that grows past the bound while it is read is refused as well, after at most
+// one byte more than the bound.
+
 // A regular file opened for reading, for a reader that looks at a file's header before it reads
 // the rest. Opening never waits: anything but a regular file (a FIFO, a folder, a socket, a
 // device, a dangling link) is refused at once, as a missing one is.
@@ -26,19 +48,19 @@ public:
     std::uint64_t size() const { return m_size; }
     // Up to `count` bytes from `offset` (fewer where the file ends). False when the read fails.
     bool readAt(std::uint64_t offset, std::size_t count, std::string& bytes) const;
-    // The whole file. False when it cannot be read or holds more than `largest` bytes.
-    bool readAll(std::string& bytes, std::size_t largest = SIZE_MAX) const;
+    // The whole file when it holds at most `largest` bytes. Nothing is kept when it fails.
+    ReadResult readAll(std::string& bytes, std::size_t largest) const;
 
 private:
     int m_fd = -1;
     std::uint64_t m_size = 0;
 };
 
-// Reads a whole file into bytes. False when the file cannot be opened or read, or is not a regular
-// file (a FIFO, a folder, a socket, a device, a dangling link): that is refused at once, never
-// waited on. A file larger than `largest` bytes is refused before it is read. Every reader of the
-// programs' files reads through here.
-bool readFile(const std::string& path, std::string& bytes, std::size_t largest = SIZE_MAX);
+// Reads a whole file into bytes. Unreadable when the file cannot be opened or read, or is not a
+// regular file (a FIFO, a folder, a socket, a device, a dangling link): that is refused at once,
+// never waited on. Too large, before anything of it is read, when it holds more than `largest`
+// bytes. Every reader of the programs' files reads through here, each with its kind's bound.
+ReadResult readFile(const std::string& path, std::string& bytes, std::size_t largest);
 
 // True when a regular file exists at the path.
 bool fileExists(const std::string& path);

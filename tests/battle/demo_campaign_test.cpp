@@ -6,6 +6,7 @@
 #include "frame_harness.h"
 
 #include "game/battle/enemy_ai.h"
+#include "game/battle/load_map.h"
 #include "game/battle/scripted_animations.h"
 #include "game/battle/troop_orders.h"
 #include "platform/gfx/picture.h"
@@ -29,7 +30,7 @@ const char* const Missions[] = {"ironwood1_mill_road", "ironwood2_harlow_bridge"
 std::string fileBytes(const std::string& path)
 {
     std::string bytes;
-    EXPECT_TRUE(platform::text::readFile(path, bytes)) << path;
+    EXPECT_TRUE(platform::text::readFile(path, bytes, LargestMissionFile)) << path;
     return bytes;
 }
 

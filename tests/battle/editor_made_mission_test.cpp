@@ -132,7 +132,8 @@ void fillEverySection(plotwright::MissionModel& m)
 std::string shippedMission(const std::string& name)
 {
     std::string bytes;
-    platform::text::readFile(std::string(SUITE_SOURCE_DIR) + "/arquivos/campanha/" + name + ".cfm", bytes);
+    platform::text::readFile(std::string(SUITE_SOURCE_DIR) + "/arquivos/campanha/" + name + ".cfm", bytes,
+                             LargestMissionFile);
     return bytes;
 }
 

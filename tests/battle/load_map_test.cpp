@@ -41,7 +41,7 @@ protected:
     void loadFixtureBytes(const std::string& name)
     {
         std::string bytes;
-        ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath(name), bytes));
+        ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath(name), bytes, LargestMissionFile));
         loadBytes(bytes);
     }
     static LoadOptions fixedSeed()
@@ -530,7 +530,8 @@ TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
     MissionText shortMap;
     shortMap.map.assign(24, std::string(50, '1'));
     std::string objectsOnly;
-    ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath("objects_only.cfm"), objectsOnly));
+    ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath("objects_only.cfm"), objectsOnly,
+                                             LargestMissionFile));
 
     const std::string header = "its header can't be read";
     const std::string noTroop = "it has no troop";
@@ -581,7 +582,7 @@ TEST(MissionCheck, TellsWhyAMissionCannotBePlayed)
 
     // A whole mission with scripts passes; cut anywhere before its last line, it does not.
     std::string full;
-    ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath("full.cfm"), full));
+    ASSERT_TRUE(platform::text::readFile(battle_test::fixturePath("full.cfm"), full, LargestMissionFile));
     EXPECT_EQ(unplayableReason(full), std::nullopt);
     const std::size_t last = full.rfind("<Fim>");
     for (std::size_t cut = 0; cut < last + 5; ++cut)

@@ -17,7 +17,8 @@ namespace {
 std::string fixture(const std::string& name)
 {
     std::string bytes;
-    EXPECT_TRUE(platform::text::readFile(std::string(SUITE_FIXTURES) + "/" + name, bytes)) << name;
+    EXPECT_TRUE(platform::text::readFile(std::string(SUITE_FIXTURES) + "/" + name, bytes,
+                                             cadrell::kMaxCampaignFileBytes)) << name;
     return bytes;
 }
 

@@ -96,7 +96,7 @@ protected:
     std::string fileBytes(const std::string& name)
     {
         std::string bytes;
-        platform::text::readFile(m_campaigns + "/" + name, bytes);
+        platform::text::readFile(m_campaigns + "/" + name, bytes, cadrell::kMaxCampaignFileBytes);
         return bytes;
     }
 
@@ -624,7 +624,7 @@ TEST_F(CampaignEditor, SavingOverAFileInAnyLetterCaseALinkOrAReadOnlyFile)
         ASSERT_EQ(m_boxes.shown().size(), 2u);
         EXPECT_EQ(m_boxes.shown()[0].title, "Overwright?");
         std::string bytes;
-        ASSERT_TRUE(platform::text::readFile(c.file.string(), bytes));
+        ASSERT_TRUE(platform::text::readFile(c.file.string(), bytes, cadrell::kMaxCampaignFileBytes));
         EXPECT_EQ(f.OpenDirectory.listCount(), 3) << "no twin beside it";
         EXPECT_EQ(fs::is_symlink(fs::path(m_campaigns) / "gamma.cfc"), c.file == elsewhere);
         if (c.written) {
@@ -757,7 +757,7 @@ TEST_F(CampaignEditor, TheMissionEditorStartsOnlyWhenItIsThere)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string started;
     while (std::chrono::steady_clock::now() < deadline &&
-           !(platform::text::readFile(marker, started) && !started.empty())) {
+           !(platform::text::readFile(marker, started, 4096) && !started.empty())) {
         QThread::msleep(20);
     }
     EXPECT_EQ(started, "0\n");
@@ -829,7 +829,7 @@ TEST_F(CampaignEditor, SavingLeavesAScratchFileOfTheUsersAlone)
     m_boxes.acknowledge();
     user::click(f.SaveOK);
     std::string scratch;
-    EXPECT_TRUE(platform::text::readFile("temp.txt", scratch));
+    EXPECT_TRUE(platform::text::readFile("temp.txt", scratch, 4096));
     EXPECT_EQ(scratch, "mine\r\n");
     EXPECT_NE(fileBytes("gamma.cfc").find("<Nomes>\r\nAnn\r\nBob\r\n<-Nomes>\r\n"), std::string::npos);
     QDir::setCurrent(before);

@@ -2,6 +2,7 @@
 
 #include "game/briefing_screen.h"
 #include "program_folder_fixture.h"
+#include "tests/platform_text/bytes_read.h"
 
 #include <csignal>
 #include <map>
@@ -151,6 +152,36 @@ TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsForWhatIsMissing)
         EXPECT_EQ(state.CurrentTrack, c.track) << c.bytes;
         EXPECT_EQ(state.SoundOn, c.sound) << c.bytes;
         EXPECT_EQ(state.MusicOn, c.music) << c.bytes;
+    }
+}
+
+// The game writes some 40 bytes of settings. A file of up to 64 KiB is read (its four items; what
+// follows them is left); one byte more is no settings file of the game's: refused before it is
+// read, it gives the defaults as a file that cannot be read does, and a mission start leaves it
+// as it is. (The files are sparse: the four lines, then zeros.)
+TEST_F(SettingsFile, AFileBeyondTheSettingsBoundGivesTheDefaultsUnread)
+{
+    constexpr std::size_t Bound = 64 * 1024;
+    makeTracksAvailable(state, {6});
+    for (const std::size_t size : {Bound, Bound + 1}) {
+        SCOPED_TRACE(size);
+        write(ConfigFile, "Rnd=False\r\nTrack=2\r\nSom=False\r\nM\xFAsica=False\r\n");
+        std::filesystem::resize_file(path(ConfigFile), size);
+        state.RandomTrack = false;
+        state.CurrentTrack = 1;
+        state.SoundOn = false;
+        state.MusicOn = false;
+        const std::uint64_t bytes = bytes_read::during([this] { loadMissionSettings(state); });
+        const bool read = size <= Bound;
+        EXPECT_EQ(state.RandomTrack, !read);
+        EXPECT_EQ(state.CurrentTrack, read ? 3 : 6);
+        EXPECT_EQ(state.SoundOn, !read);
+        EXPECT_EQ(state.MusicOn, !read);
+        if (read)
+            EXPECT_TRUE(bytes == 0 || bytes >= Bound) << bytes;
+        else
+            EXPECT_LT(bytes, 4096u) << "bytes read";
+        EXPECT_EQ(std::filesystem::file_size(path(ConfigFile)), size);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/user_actions.h"
 #include "program_folder_fixture.h"
 #include "tests/platform_sound/wav_fixture.h"
+#include "tests/platform_text/bytes_read.h"
 #include "tests/platform_text/program_folders.h"
 
 #include <QApplication>
@@ -255,6 +256,37 @@ TEST_F(TitleWindow, PickShowsNameAndAuthorABrokenFileIsRefusedPlayStarts)
 
 // The list shows what the folder holds, accents and all; a name the game cannot use is refused
 // rather than read as another file's.
+// Campaign files are read up to 8 MiB, the campaign editor's bound, and no further: one byte more
+// is not a campaign file, refused before it is read. (The files are sparse: a campaign, then
+// zeros.)
+TEST_F(TitleWindow, CampaignFilesAreReadUpToTheirBoundAndNoFurther)
+{
+    constexpr std::uintmax_t Bound = 8 * 1024 * 1024;
+    const std::string campaign = "<Campanha>\r\n\"Full\"\r\n\"Bo\"\r\n 1 \r\nTrue\r\n<-Campanha>\r\n"
+                                 "<Miss>\r\nm1\r\n<-Miss>\r\n<Nomes>\r\nAnn\r\n<-Nomes>\r\n";
+    write("arquivos/campanha/full.cfc", campaign);
+    std::filesystem::resize_file(path("arquivos/campanha/full.cfc"), Bound);
+    write("arquivos/campanha/over.cfc", campaign);
+    std::filesystem::resize_file(path("arquivos/campanha/over.cfc"), Bound + 1);
+    title->campainList().refresh();
+    const auto clickRead = [this](const std::string& file) {
+        return bytes_read::during([&] { platform::ui::user::click(title->campainList(), entry(file)); });
+    };
+    actions[5] = [this] { platform::ui::user::click(title->runGame()); };
+    actions[30] = [&] {
+        const std::uint64_t read = clickRead("full.cfc");
+        EXPECT_TRUE(read == 0 || read >= Bound) << read;
+        EXPECT_EQ(title->campInfo().text(), "Full\r\nBo");
+    };
+    actions[40] = [&] {
+        EXPECT_LT(clickRead("over.cfc"), 64u * 1024) << "bytes read";
+        EXPECT_EQ(title->campInfo().text(), "Not a campaign file:\r\nover.cfc");
+    };
+    actions[50] = [this] { title->form().unload(); };
+    title->Form_Activate();
+    EXPECT_GE(turn, 50);
+}
+
 TEST_F(TitleWindow, AccentedNamesAreListedAndStartedNamesWithoutWesternLettersAreRefused)
 {
     using namespace platform::ui;

@@ -5,6 +5,7 @@
 
 #include "mission_editor/files/editor_window.h"
 #include "mission_editor/files/mission_paths.h"
+#include "mission_editor/files/mission_writer.h"
 
 #include "platform/text/text_file.h"
 #include "platform/ui/message_boxes.h"
@@ -69,7 +70,7 @@ public:
     std::string bytes(const std::string& name) const
     {
         std::string content;
-        platform::text::readFile(mission(name), content);
+        platform::text::readFile(mission(name), content, LargestMissionFile);
         return content;
     }
     void put(const std::string& fileName, const std::string& content) const

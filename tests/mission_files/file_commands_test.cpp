@@ -145,7 +145,7 @@ TEST_F(FileCommandsTest, AccentedAndCapitalNamesAreSavedListedOpenedAndSavedBack
         commands.SaveButton_Click();
         EXPECT_FALSE(model.Modified);
         std::string bytes;
-        ASSERT_TRUE(platform::text::readFile((missions / onDisk).string(), bytes));
+        ASSERT_TRUE(platform::text::readFile((missions / onDisk).string(), bytes, LargestMissionFile));
         EXPECT_EQ(bytes, missionFileBytes(model));
         EXPECT_EQ(std::distance(fs::directory_iterator(missions), {}), 2);
     }

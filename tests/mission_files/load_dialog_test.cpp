@@ -44,7 +44,7 @@ TEST_F(LoadDialog, ListsTheMissionsAndLeavesTheMarkerFile)
 
     EXPECT_EQ(load.Directory.items(), (std::vector<std::string>{"Alpha.CFM", "beta.cfm"}));
     std::string marker;
-    ASSERT_TRUE(platform::text::readFile(openMarkerPath(folder.path()), marker));
+    ASSERT_TRUE(platform::text::readFile(openMarkerPath(folder.path()), marker, 4096));
     EXPECT_EQ(marker, "");
 
     // Shown again after a close, it lists what was saved meanwhile.

@@ -19,7 +19,7 @@ inline std::string fixturePath(const std::string& name)
 inline std::string fixtureBytes(const std::string& name)
 {
     std::string bytes;
-    platform::text::readFile(fixturePath(name), bytes);
+    platform::text::readFile(fixturePath(name), bytes, LargestMissionFile);
     return bytes;
 }
 

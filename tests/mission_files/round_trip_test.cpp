@@ -124,7 +124,7 @@ TEST_F(RoundTrip, EveryMissionOfTheTreeSavesBackByteForByte)
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
         std::string original;
-        ASSERT_TRUE(platform::text::readFile(file.string(), original));
+        ASSERT_TRUE(platform::text::readFile(file.string(), original, LargestMissionFile));
         const std::string fileName = file.filename().string();
         folder.put(fileName, original);
 

@@ -178,7 +178,7 @@ TEST_F(SaveDialog, AnExistingFileInAnyLetterCaseALinkOrAReadOnlyFile)
         ASSERT_EQ(boxes.shown().size(), 2u);
         EXPECT_EQ(boxes.shown()[0].title, "Overwright?");
         std::string bytes;
-        ASSERT_TRUE(platform::text::readFile(c.file.string(), bytes));
+        ASSERT_TRUE(platform::text::readFile(c.file.string(), bytes, LargestMissionFile));
         EXPECT_EQ(std::distance(fs::directory_iterator(missions), {}), 1) << "no twin beside it";
         EXPECT_EQ(fs::is_symlink(missions / "bridge.cfm"), c.file == target);
         if (c.written) {

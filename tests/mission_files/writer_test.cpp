@@ -178,7 +178,7 @@ TEST(MissionSave, StoresShownLinesAndPlacesTroopThenWritesWhole)
     EXPECT_EQ(m.AnimTask(2, 1), "0001,09");
     EXPECT_EQ(m.TroopPos, "Position: 01,01");
     std::string written;
-    ASSERT_TRUE(platform::text::readFile(path, written));
+    ASSERT_TRUE(platform::text::readFile(path, written, LargestMissionFile));
     EXPECT_EQ(written, missionFileBytes(m));
     EXPECT_NE(written.find("\"0001,09\""), std::string::npos);
 }
@@ -208,7 +208,7 @@ TEST(MissionSave, FailedWriteReportsAndKeepsThePreviousFile)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "File too large");
     std::string kept;
-    ASSERT_TRUE(platform::text::readFile(path, kept));
+    ASSERT_TRUE(platform::text::readFile(path, kept, LargestMissionFile));
     EXPECT_EQ(kept, "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -23,4 +23,13 @@ inline std::optional<std::uint64_t> soFar()
     return std::nullopt;
 }
 
+// The bytes this process reads while `action` runs; 0 where the system keeps no count.
+template <typename Action> std::uint64_t during(Action&& action)
+{
+    const std::optional<std::uint64_t> before = soFar();
+    action();
+    const std::optional<std::uint64_t> after = soFar();
+    return before && after ? *after - *before : 0;
+}
+
 } // namespace bytes_read

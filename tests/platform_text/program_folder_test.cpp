@@ -59,7 +59,7 @@ protected:
         ::unsetenv(ProbeVariable);
         std::string bytes;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!readFile(report, bytes) && std::chrono::steady_clock::now() < deadline) {
+        while (!readFile(report, bytes, 4096) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return bytes;

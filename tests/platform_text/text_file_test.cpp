@@ -1,5 +1,7 @@
 #include "platform/text/text_file.h"
 
+#include "tests/platform_text/bytes_read.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ protected:
     std::string contents(const std::string& name) const
     {
         std::string bytes;
-        EXPECT_TRUE(readFile(path(name), bytes)) << name;
+        EXPECT_TRUE(readFile(path(name), bytes, 1 << 20)) << name;
         return bytes;
     }
 
@@ -115,11 +117,12 @@ TEST_F(TextFiles, ReadFileGivesExactBytesAndRefusesWhatIsNoFile)
     put("bin.dat", bytes);
     EXPECT_EQ(contents("bin.dat"), bytes);
 
+    using Outcome = ReadResult::Outcome;
     std::string out = "stale";
-    EXPECT_FALSE(readFile(path("missing.txt"), out));
+    EXPECT_EQ(readFile(path("missing.txt"), out, 100).outcome(), Outcome::Unreadable);
     EXPECT_TRUE(out.empty());
-    EXPECT_FALSE(readFile(m_dir.string(), out));
-    EXPECT_FALSE(readFile(path("bin.dat"), out, bytes.size() - 1)) << "larger than allowed";
+    EXPECT_EQ(readFile(m_dir.string(), out, 100).outcome(), Outcome::Unreadable);
+    EXPECT_EQ(readFile(path("bin.dat"), out, bytes.size() - 1).outcome(), Outcome::TooLarge);
     EXPECT_TRUE(out.empty());
     EXPECT_TRUE(readFile(path("bin.dat"), out, bytes.size()));
     EXPECT_EQ(out, bytes);
@@ -128,6 +131,29 @@ TEST_F(TextFiles, ReadFileGivesExactBytesAndRefusesWhatIsNoFile)
     EXPECT_FALSE(fileExists(path("missing.txt")));
     EXPECT_FALSE(fileExists(m_dir.string()));
     EXPECT_FALSE(fileExists(""));
+}
+
+// A file at its reader's bound is read whole; one byte more is refused from its size, before any
+// of it is read (the files are sparse: their size costs no disk).
+TEST_F(TextFiles, AFileBeyondItsBoundIsRefusedUnread)
+{
+    constexpr std::size_t Bound = 3 << 20;
+    for (const std::size_t size : {Bound, Bound + 1}) {
+        SCOPED_TRACE(size);
+        put("sized.cfm", "<Info>");
+        fs::resize_file(path("sized.cfm"), size);
+        std::string out;
+        ReadResult read = ReadResult::Outcome::Unreadable;
+        const std::uint64_t bytes = bytes_read::during([&] { read = readFile(path("sized.cfm"), out, Bound); });
+        EXPECT_EQ(read.outcome(), size <= Bound ? ReadResult::Outcome::Read : ReadResult::Outcome::TooLarge);
+        EXPECT_EQ(out.size(), size <= Bound ? size : 0);
+        if (size <= Bound)
+            EXPECT_TRUE(bytes == 0 || bytes >= Bound) << bytes;
+        else
+            EXPECT_LT(bytes, 4096u) << "bytes read";
+        const RegularFile file(path("sized.cfm"));
+        EXPECT_EQ(file.readAll(out, Bound).tooLarge(), size > Bound);
+    }
 }
 
 TEST_F(TextFiles, AtomicWriteCreatesAndReplacesLeavingNoTemporaryFile)
@@ -246,7 +272,7 @@ TEST_F(TextFiles, ReadFileRefusesWhatIsNoRegularFileWithoutWaiting)
     for (const std::string& special : {path("fifo.bmp"), path("to_fifo.bmp"), path("folder.cfm"),
                                        path("dangling.cfm"), socketPath, std::string("/dev/null")}) {
         std::string bytes = "stale";
-        EXPECT_FALSE(readFile(special, bytes)) << special;
+        EXPECT_FALSE(readFile(special, bytes, 1 << 20)) << special;
         EXPECT_TRUE(bytes.empty()) << special;
         EXPECT_FALSE(fileExists(special)) << special;
     }
@@ -322,7 +348,7 @@ TEST_F(TextFiles, AtomicWriteGivesTheSystemsReasonOnAReadOnlyOrFullFileSystem)
                 }
             }
             std::string bytes;
-            if (!readFile(file, bytes) || bytes != "old") {
+            if (!readFile(file, bytes, 100) || bytes != "old") {
                 return fail("the old file", bytes);
             }
             return std::distance(fs::directory_iterator(mountPoint), fs::directory_iterator()) == 2
