@@ -117,12 +117,23 @@ void FormSave::SaveButton_Click()
         ui::msgBox(*refusal, ui::MsgButtons::Ok, ui::MsgIcon::Critical, EditorTitle);
     }
     const std::optional<std::string> path = refusal ? std::nullopt : missionPath(m_programsFolder, name);
-    if (!path || !overwriteAccepted(*path)) {
+    if (!path) {
+        endQuickSave();
+        return;
+    }
+    // A mission no reader would take is refused before the author is asked about the file.
+    const std::string bytes = preparedMissionBytes(m_model);
+    if (bytes.size() > LargestMissionFile) {
+        ui::msgBox(MissionTooBigMessage, ui::MsgButtons::Ok, ui::MsgIcon::Critical, EditorTitle);
+        endQuickSave();
+        return;
+    }
+    if (!overwriteAccepted(*path)) {
         endQuickSave();
         return;
     }
 
-    const SaveResult written = saveMission(m_model, *path);
+    const SaveResult written = writeMissionFile(*path, bytes);
     if (!written.ok) {
         ui::msgBox(written.tooBig ? std::string(MissionTooBigMessage)
                                   : "The mission could not be saved to " + platform::text::shownText(*path) +

@@ -163,19 +163,28 @@ std::string missionFileBytes(const MissionModel& model)
     return MissionWriter(model).bytes();
 }
 
-SaveResult saveMission(MissionModel& model, const std::string& path)
+std::string preparedMissionBytes(MissionModel& model)
 {
     model.storeTaskList();
     model.storeTaskAIList();
     if (!hasTroopPosition(model.TroopPos)) {
         model.TroopPos = std::string(TroopPositionPrefix) + "01,01";
     }
-    const std::string bytes = missionFileBytes(model);
+    return missionFileBytes(model);
+}
+
+SaveResult writeMissionFile(const std::string& path, const std::string& bytes)
+{
     if (bytes.size() > LargestMissionFile) {
         return {false, true, {}};
     }
     platform::text::WriteResult written = platform::text::writeFileAtomic(path, bytes);
     return {written.ok, false, std::move(written.error)};
+}
+
+SaveResult saveMission(MissionModel& model, const std::string& path)
+{
+    return writeMissionFile(path, preparedMissionBytes(model));
 }
 
 } // namespace plotwright

@@ -39,12 +39,17 @@ struct SaveResult
     std::string error;   // the system's reason when the write failed
 };
 
-// Saves the mission to `path`: stores the lines shown in TaskList and TaskAIList into their
-// animations, sets the troop caption to "Position: 01,01" when no position was placed, then
-// writes the file whole through a temporary file, so that a failed write leaves the previous
-// file as it was. A mission whose file would be larger than LargestMissionFile, which no reader
-// takes, is not written at all. The file name and the unsaved-changes flag are the caller's to
-// update.
+// Gets the mission ready to be saved and gives its file's bytes: stores the lines shown in
+// TaskList and TaskAIList into their animations and sets the troop caption to
+// "Position: 01,01" when no position was placed.
+std::string preparedMissionBytes(MissionModel& model);
+
+// Writes a mission file's bytes to `path` whole through a temporary file, so that a failed write
+// leaves the previous file as it was. Bytes beyond LargestMissionFile, which no reader takes, are
+// not written at all.
+SaveResult writeMissionFile(const std::string& path, const std::string& bytes);
+
+// Both of the above. The file name and the unsaved-changes flag are the caller's to update.
 SaveResult saveMission(MissionModel& model, const std::string& path);
 
 } // namespace plotwright

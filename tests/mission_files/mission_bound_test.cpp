@@ -163,7 +163,8 @@ TEST_F(MissionBoundDialogs, TheOpenDialogRefusesAFileBeyondTheBoundUnread)
 // Every way the editor saves refuses a mission beyond the bound with the same message, writes
 // nothing and keeps the old file, the dialog and the unsaved changes: Save of a named mission,
 // Save as (over an existing file too), the save asked before New and before Open, and the save
-// of the close question.
+// of the close question. The author is not asked whether to replace a file that will not be
+// written.
 TEST_F(MissionBoundDialogs, EverySaveRefusesAMissionBeyondTheBound)
 {
     const std::string old = missionFileBytes(richMission());
@@ -178,14 +179,13 @@ TEST_F(MissionBoundDialogs, EverySaveRefusesAMissionBeyondTheBound)
         const char* how;
         std::function<void()> start;
         std::string typed;
-        bool overwrite;
     } cases[] = {
-        {"Save", [this] { commands.SaveButton_Click(); }, "", false},
-        {"Save as", [this] { commands.SaveAsButton_Click(); }, "beta", false},
-        {"Save as over a file", [this] { commands.SaveAsButton_Click(); }, "alpha", true},
-        {"New", [this] { commands.NewButton_Click(); }, "", false},
-        {"Open", [this] { commands.LoadButton_Click(); }, "", false},
-        {"close", [this] { commands.saveBeforeClose(); }, "beta", false},
+        {"Save", [this] { commands.SaveButton_Click(); }, ""},
+        {"Save as", [this] { commands.SaveAsButton_Click(); }, "beta"},
+        {"Save as over a file", [this] { commands.SaveAsButton_Click(); }, "alpha"},
+        {"New", [this] { commands.NewButton_Click(); }, ""},
+        {"Open", [this] { commands.LoadButton_Click(); }, ""},
+        {"close", [this] { commands.saveBeforeClose(); }, "beta"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -205,9 +205,6 @@ TEST_F(MissionBoundDialogs, EverySaveRefusesAMissionBeyondTheBound)
         } else {
             c.start();
             save.FileName.setText(c.typed);
-            if (c.overwrite) {
-                boxes.answer(ui::MsgAnswer::Yes);
-            }
             boxes.acknowledge();
             ui::user::click(save.SaveButton);
         }
@@ -216,6 +213,9 @@ TEST_F(MissionBoundDialogs, EverySaveRefusesAMissionBeyondTheBound)
         EXPECT_EQ(box.text, MissionTooBigMessage);
         EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
         EXPECT_EQ(box.title, "Editor");
+        for (const ui::MsgBox& shown : boxes.shown()) {
+            EXPECT_NE(shown.title, "Overwright?");
+        }
         EXPECT_TRUE(folder.bytes("alpha") == old) << "the old file stays";
         EXPECT_EQ(entries(), 1) << "nothing written";
         EXPECT_TRUE(model.Modified);
