@@ -307,7 +307,9 @@ void Form1::OpenCancel_Click()
 void Form1::OpenDirectory_Click()
 {
     if (const std::optional<platform::text::FolderFile> file = OpenDirectory.selectedFile()) {
-        CampInfo.setText(m_session.preview(*file));
+        // The box is given what it can show of each line: a name or an author of megabytes is
+        // laid out no longer than a short one.
+        CampInfo.setText(ui::shownIn(CampInfo, m_session.preview(*file)));
     }
 }
 

@@ -740,6 +740,25 @@ TEST_F(CampaignEditor, TheLargestCampaignOpensAndSavesWhole)
     EXPECT_EQ(fileBytes("long.cfc"), bytes);
 }
 
+// The preview box is given what it can show of each line: an author of megabytes is laid out no
+// longer than a short one.
+TEST_F(CampaignEditor, ThePreviewOfAnAuthorOfMegabytesIsWhatItsBoxCanShow)
+{
+    cadrell::CampaignRecord campaign;
+    campaign.name = "Long";
+    while (campaign.author.size() < (4u << 20))
+        campaign.author += "Written by the squad that held the mill road. ";
+    writeFile("long.cfc", cadrell::writeCampaign(campaign));
+    Form1& f = form();
+    user::click(f.OpenBut);
+    user::click(f.OpenDirectory, indexOf(f.OpenDirectory, "long.cfc"));
+    const std::size_t shown = f.CampInfo.charactersShown();
+    EXPECT_LT(shown, 5000u);
+    EXPECT_EQ(f.CampInfo.text(), "Nome: Long\r\n" + ("Autor: " + campaign.author).substr(0, shown) +
+                                     "\r\nMiss\xF5"
+                                     "es: 0\r\n");
+}
+
 TEST_F(CampaignEditor, TheMissionEditorStartsOnlyWhenItIsThere)
 {
     Form1& f = form();
