@@ -294,6 +294,20 @@ TEST_F(Sequence, ALongMissionTextIsTypedOnlyAsFarAsTheWindowShowsIt)
     ASSERT_EQ(("Mission by " + author).compare(0, lines[400].size(), lines[400]), 0);
     EXPECT_EQ(wrapToWidth(lines[400], font, 620).size(), 4u);
     EXPECT_EQ(lines.count(130), 0u) << "pushed under the foot by the summary";
+
+    // The closing text names the campaign's author, of megabytes too.
+    state.CampAuthor = longProse(8u << 20);
+    state.CurrentMission = 2;
+    lines.clear();
+    longest = 0;
+    seq.BmainDo();
+    seq.Form_Click();
+    ticksUntil([&] { return seq.waitingForPlayer(); }, 11 * windowRows * 620);
+    ASSERT_TRUE(seq.waitingForPlayer());
+    EXPECT_EQ(lines[450], "Click/Any key to continue.");
+    EXPECT_LE(longest, static_cast<std::size_t>(windowRows * 620));
+    EXPECT_EQ(("This campaign, made by " + state.CampAuthor).compare(0, lines[10].size(), lines[10]), 0);
+    EXPECT_EQ(wrapToWidth(lines[10], font, 620).size(), 24u);
 }
 
 TEST_F(Sequence, AMissingMissionIsToldAndLeadsBackToTheTitleScreenRosterKept)
