@@ -74,8 +74,7 @@ void write(const std::string& path, const std::string& bytes)
 }
 
 // Paints the control or window as the screen would show it.
-template <typename Shown>
-void paint(Shown& control)
+template <typename Shown> void paint(Shown& control)
 {
     QApplication::processEvents();
     benchmark::DoNotOptimize(control.widget()->grab());
@@ -99,9 +98,10 @@ void titleCampaignBox(benchmark::State& state)
     const auto size = static_cast<std::size_t>(state.range(0));
     tolvar::GameState game;
     game.programFolder = programsFolder("bench_text_layout_title");
-    write(game.dataPath("arquivos/campanha/long.cfc"),
-          "<Campanha>\r\n\"Long\"\r\n\"" + longText(size, state.range(1) != 0) +
-              "\"\r\n 1 \r\nTrue\r\n<-Campanha>\r\n<Miss>\r\nm1\r\n<-Miss>\r\n<Nomes>\r\nAnn\r\n<-Nomes>\r\n");
+    write(
+        game.dataPath("arquivos/campanha/long.cfc"),
+        "<Campanha>\r\n\"Long\"\r\n\"" + longText(size, state.range(1) != 0) +
+            "\"\r\n 1 \r\nTrue\r\n<-Campanha>\r\n<Miss>\r\nm1\r\n<-Miss>\r\n<Nomes>\r\nAnn\r\n<-Nomes>\r\n");
     platform::clock::ManualClock clock;
     tolvar::Title title(game, nullptr, clock);
     title.Form_Load();

@@ -92,7 +92,8 @@ std::vector<NameEntry> nameEntries(std::string_view namesText)
 // A refusal of one name of the box, naming it as it was typed.
 std::string nameRefusal(const char* message, std::string_view namesText, const NameEntry& entry)
 {
-    return std::string(message) + ": " + namedInMessage(namesText.substr(entry.begin, entry.end - entry.begin));
+    return std::string(message) + ": " +
+           namedInMessage(namesText.substr(entry.begin, entry.end - entry.begin));
 }
 
 std::string cutName(std::string name)

@@ -234,8 +234,8 @@ void BriefingSequence::cutToWindow()
         printed.push_back({authorPlace, m_authorLine});
     const auto shown = [&, layout = layOutBriefing(printed, windowWidth, windowHeight)](
                            std::pair<int, int> place, std::string& text) {
-        const auto line = std::find_if(layout.begin(), layout.end(),
-                                       [&](const BriefLine& l) { return l.place == place; });
+        const auto line =
+            std::find_if(layout.begin(), layout.end(), [&](const BriefLine& l) { return l.place == place; });
         if (line != layout.end() && line->cut)
             text.resize(wrapText(text, briefFont(), windowWidth - 2 * LineX, line->rows.size()).end);
     };

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
 

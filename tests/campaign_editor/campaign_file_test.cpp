@@ -162,8 +162,9 @@ TEST(CampaignFile, ARefusalNamesALongTextByItsStart)
     EXPECT_EQ(cadrell::namedInMessage(longest + "yz"), longest + "\x85");
     CampaignRecord campaign;
     campaign.namesText = "Ann\r\n\"" + std::string(100000, 'A') + "\" Rex\r\nBob";
-    EXPECT_EQ(cadrell::campaignTextRefusal(campaign),
-              "Don't put \" at the start of the name: \"" + std::string(cadrell::kLongestNamed - 1, 'A') + "\x85");
+    EXPECT_EQ(cadrell::campaignTextRefusal(campaign), "Don't put \" at the start of the name: \"" +
+                                                          std::string(cadrell::kLongestNamed - 1, 'A') +
+                                                          "\x85");
 }
 
 TEST(CampaignFile, TextsAreWrittenAsTheyStand)
