@@ -41,6 +41,8 @@ struct NameEntry
 {
     std::string typed;
     std::string name;
+    std::size_t begin = 0; // where the entry stands in the box's text, blanks before it left out
+    std::size_t end = 0;
 };
 
 // The name a typed entry stands for: double quotes around the whole of it are taken away, as the
@@ -75,15 +77,23 @@ std::vector<NameEntry> nameEntries(std::string_view namesText)
         } else if (typed.ends_with('\n')) {
             typed.remove_suffix(typed.ends_with(kCrLf) ? 2 : 1);
         }
-        typed.remove_prefix(std::min(typed.find_first_not_of(' '), typed.size()));
+        const std::size_t blanks = std::min(typed.find_first_not_of(' '), typed.size());
+        typed.remove_prefix(blanks);
         if (typed.empty()) {
             continue;
         }
         // Blanks inside quotes are dropped too, so the name reads back as it is written.
         name.erase(0, name.find_first_not_of(' '));
-        entries.push_back({typedName(typed), std::move(name)});
+        entries.push_back({typedName(typed), std::move(name), start + blanks, start + blanks + typed.size()});
     }
     return entries;
+}
+
+// A refusal of one name of the box, naming it as it was typed.
+std::string nameRefusal(const char* message, std::string_view namesText, const NameEntry& entry)
+{
+    return std::string(message) + ": " +
+           namedInMessage(namesText.substr(entry.begin, entry.end - entry.begin));
 }
 
 std::string cutName(std::string name)
@@ -117,14 +127,33 @@ std::optional<std::string> campaignTextRefusal(const CampaignRecord& campaign)
             continue;
         }
         if (entry.name.find(',') != std::string::npos) {
-            return CommaInNameMessage;
+            return nameRefusal(CommaInNameMessage, campaign.namesText, entry);
         }
         if (platform::text::lowerCase(cutName(entry.name)) == "<-nomes>") {
-            return NamesTagInNameMessage;
+            return nameRefusal(NamesTagInNameMessage, campaign.namesText, entry);
         }
-        return QuoteBeforeNameMessage;
+        return nameRefusal(QuoteBeforeNameMessage, campaign.namesText, entry);
     }
     return std::nullopt;
+}
+
+std::string namedInMessage(std::string_view text)
+{
+    std::string_view named = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (named.size() <= kLongestNamed) {
+        return std::string(named);
+    }
+    return std::string(named.substr(0, kLongestNamed)) + "\x85";
+}
+
+std::string typedSoldierName(std::string_view namesText, std::size_t position)
+{
+    for (const NameEntry& entry : nameEntries(namesText)) {
+        if (position >= entry.begin && position < entry.end) {
+            return std::string(namesText.substr(entry.begin, entry.end - entry.begin));
+        }
+    }
+    return {};
 }
 
 bool campaignCanName(std::string_view missionName)

@@ -57,7 +57,8 @@ CampaignSession::SaveResult CampaignSession::save(const std::string& typed, cons
         return SaveResult::Refused;
     }
     if (lostLetters) {
-        ui::msgBox(LostLettersMessage + *lostLetters, ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
+        ui::msgBox(LostLettersMessage + namedInMessage(*lostLetters), ui::MsgButtons::Ok,
+                   ui::MsgIcon::Critical, kTitle);
         return SaveResult::Refused;
     }
     if (const auto refusal = campaignTextRefusal(campaign)) {

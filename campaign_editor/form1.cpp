@@ -1,5 +1,6 @@
 #include "campaign_editor/form1.h"
 
+#include "campaign_editor/campaign_file.h"
 #include "campaign_editor/campaign_folder.h"
 
 #include "platform/gfx/picture.h"
@@ -273,10 +274,12 @@ void Form1::SaveDirectory_DblClick()
 
 void Form1::SaveOK_Click()
 {
+    // The first text typed with letters the file cannot hold: the name, the author, or the first
+    // soldier name holding one.
     std::optional<std::string> lostLetters;
     for (const ui::TextBox* box : {&CampainNameTXT, &AutorTXT, &NameField}) {
-        if (!box->fitsCodePage()) {
-            lostLetters = box->text();
+        if (const std::optional<std::size_t> lost = box->firstLostLetter()) {
+            lostLetters = box == &NameField ? typedSoldierName(box->text(), *lost) : box->text();
             break;
         }
     }
@@ -307,7 +310,9 @@ void Form1::OpenCancel_Click()
 void Form1::OpenDirectory_Click()
 {
     if (const std::optional<platform::text::FolderFile> file = OpenDirectory.selectedFile()) {
-        CampInfo.setText(m_session.preview(*file));
+        // The box is given what it can show of each line: a name or an author of megabytes is
+        // laid out no longer than a short one.
+        CampInfo.setText(ui::shownIn(CampInfo, m_session.preview(*file)));
     }
 }
 

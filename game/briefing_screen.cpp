@@ -32,6 +32,13 @@ const platform::gfx::Font& briefFont()
     return font;
 }
 
+// How many rows of a line whose first row stands at `top` the window shows: those whose top lies
+// inside it.
+std::size_t rowsShown(int top, int windowHeight)
+{
+    return top < windowHeight ? static_cast<std::size_t>((windowHeight - top + WrapStep - 1) / WrapStep) : 0;
+}
+
 std::string missionName(const GameState& state)
 {
     if (state.CurrentMission < 0 || state.CurrentMission >= static_cast<int>(state.MissionName.size()))
@@ -146,6 +153,7 @@ void BriefingSequence::buildStages()
     const int h = windowHeight;
     const std::string& author = m_state.CampAuthor;
     m_stages.clear();
+    m_authorLine = m_kind == Kind::Briefing ? "Mission by " + BriefAuthor : std::string();
     auto typing = [this](int number, int y, std::string text, bool allowsLeave = false) {
         m_stages.push_back({number, StageKind::Typing, y, std::move(text), 0, allowsLeave});
     };
@@ -198,15 +206,41 @@ void BriefingSequence::buildStages()
         m_stages.push_back({7, StageKind::End, 0, {}, 0, false});
         break;
     }
+    cutToWindow();
 }
 
 void BriefingSequence::BmainLoop()
 {
     if (m_kind == Kind::Briefing && print)
-        print(LineX, windowHeight - 80, "Mission by " + BriefAuthor);
+        print(LineX, windowHeight - 80, m_authorLine);
     for (std::size_t i = 0; i < m_stages.size(); ++i)
         if (LineStage[m_stages[i].number])
             advance(i);
+}
+
+void BriefingSequence::cutToWindow()
+{
+    // The lines as they stand once all are out (each is typed after the lines above it): a line
+    // is typed only as far as the window shows it, and not at all when the lines above push it
+    // under the window's foot.
+    std::vector<std::pair<std::pair<int, int>, std::string>> printed;
+    for (const Stage& stage : m_stages)
+        if (stage.kind == StageKind::Typing)
+            printed.push_back({{LineX, stage.y}, stage.text});
+    const std::pair<int, int> authorPlace{LineX, windowHeight - 80};
+    if (!m_authorLine.empty())
+        printed.push_back({authorPlace, m_authorLine});
+    const auto shown = [&, layout = layOutBriefing(printed, windowWidth, windowHeight)](
+                           std::pair<int, int> place, std::string& text) {
+        const auto line =
+            std::find_if(layout.begin(), layout.end(), [&](const BriefLine& l) { return l.place == place; });
+        if (line != layout.end() && line->cut)
+            text.resize(wrapText(text, briefFont(), windowWidth - 2 * LineX, line->rows.size()).end);
+    };
+    for (Stage& stage : m_stages)
+        if (stage.kind == StageKind::Typing)
+            shown({LineX, stage.y}, stage.text);
+    shown(authorPlace, m_authorLine);
 }
 
 void BriefingSequence::advance(std::size_t index)
@@ -301,6 +335,7 @@ Screen BriefWindow::BmainDo(const std::string& problem)
     m_shown.clear();
     m_layout.clear();
     m_form.picture().clear(BackColour);
+    m_sequence.windowWidth = m_form.width();
     m_sequence.windowHeight = m_form.height();
     m_form.setEnabled(true);
     m_form.show();
@@ -342,25 +377,53 @@ Screen BriefWindow::BmainDo(const std::string& problem)
     return Screen::Title;
 }
 
-std::vector<std::string> wrapToWidth(const std::string& text, const platform::gfx::Font& font, int width)
+WrappedText wrapText(std::string_view text, const platform::gfx::Font& font, int width, std::size_t maxRows)
 {
     using platform::gfx::Picture;
-    std::vector<std::string> lines;
-    std::string rest = text;
-    while (Picture::textWidth(rest, font) > width && rest.size() > 1) {
-        // The longest head that fits, ended at its last blank when it has one.
+    // Every character that shows takes at least a pixel: a row never holds more characters than
+    // it has pixels, so no row needs more of the text than that.
+    const std::size_t most = static_cast<std::size_t>(std::max(width, 1));
+    WrappedText wrapped;
+    std::size_t start = 0;
+    const auto look = [&](std::size_t characters) {
+        wrapped.looked = std::max(wrapped.looked, std::min(start + characters, text.size()));
+    };
+    while (wrapped.rows.size() < maxRows) {
+        const std::string_view rest = text.substr(start);
+        look(most + 1);
+        if (rest.size() <= 1 || (rest.size() <= most && Picture::textWidth(rest, font) <= width)) {
+            wrapped.rows.emplace_back(rest);
+            wrapped.end = text.size();
+            return wrapped;
+        }
+        // The longest head that fits, at least one character: a longer head is never narrower,
+        // so it is found by halving between a head that fits and one that does not (the whole
+        // rest, or one character more than a row holds).
         std::size_t fit = 1;
-        while (fit < rest.size() && Picture::textWidth(rest.substr(0, fit + 1), font) <= width)
-            ++fit;
+        std::size_t over = std::min(rest.size(), most + 1);
+        while (over - fit > 1) {
+            const std::size_t middle = fit + (over - fit) / 2;
+            (Picture::textWidth(rest.substr(0, middle), font) <= width ? fit : over) = middle;
+        }
+        // Ended at its last blank when it has one.
         const std::size_t blank = rest.rfind(' ', fit);
-        std::size_t cut = (blank != std::string::npos && blank > 0) ? blank : fit;
-        lines.push_back(rest.substr(0, cut));
-        while (cut < rest.size() && rest[cut] == ' ')
+        std::size_t cut = (blank != std::string_view::npos && blank > 0) ? blank : fit;
+        wrapped.rows.emplace_back(rest.substr(0, cut));
+        wrapped.end = start + cut;
+        // The blanks where the row ends are dropped (as many as a row holds).
+        const std::size_t blanksEnd = std::min(rest.size(), cut + most);
+        while (cut < blanksEnd && rest[cut] == ' ')
             ++cut;
-        rest = rest.substr(cut);
+        look(cut + 1);
+        start += cut;
     }
-    lines.push_back(rest);
-    return lines;
+    wrapped.whole = false;
+    return wrapped;
+}
+
+std::vector<std::string> wrapToWidth(std::string_view text, const platform::gfx::Font& font, int width)
+{
+    return wrapText(text, font, width).rows;
 }
 
 std::vector<BriefLine> layOutBriefing(const std::vector<std::pair<std::pair<int, int>, std::string>>& printed,
@@ -373,27 +436,49 @@ std::vector<BriefLine> layOutBriefing(const std::vector<std::pair<std::pair<int,
                      [](const auto& a, const auto& b) { return a.first.second < b.first.second; });
     std::vector<BriefLine> layout;
     int shift = 0;
+    // An upper line cut at the window's foot pushes the upper lines under it out of sight.
+    bool pushedOut = false;
     for (const auto& [place, text] : lines) {
         const bool upper = place.second < footTop;
+        BriefLine line{place, text, place.second + (upper ? shift : 0), {}, false};
+        if (upper && pushedOut)
+            line.top = std::max(line.top, windowHeight);
+        const std::size_t shown = rowsShown(line.top, windowHeight);
         const auto kept = std::find_if(before.begin(), before.end(),
                                        [&at = place](const BriefLine& old) { return old.place == at; });
-        BriefLine line{place, text, place.second + (upper ? shift : 0), {}};
-        if (kept != before.end() && kept->text == text) {
+        const bool sameRows = kept != before.end() && kept->top == line.top && !kept->rows.empty();
+        if (sameRows && kept->text == text) {
             line.rows = kept->rows; // unchanged: its rows stand as they were cut
-        } else if (kept != before.end() && text.compare(0, kept->text.size(), kept->text) == 0) {
-            // A line that grew keeps the rows that were cut before its last one: only the last
-            // row goes on from where it started.
-            line.rows.assign(kept->rows.begin(), kept->rows.end() - 1);
-            std::size_t start = kept->text.size() - kept->rows.back().size();
-            while (!line.rows.empty() && start < text.size() && text[start] == ' ')
-                ++start;
-            for (std::string& row : wrapToWidth(text.substr(start), briefFont(), width))
-                line.rows.push_back(std::move(row));
+            line.cut = kept->cut;
+        } else if (sameRows && text.compare(0, kept->text.size(), kept->text) == 0) {
+            if (kept->cut) {
+                // Cut at the foot already: what it grew by lies out of sight.
+                line.rows = kept->rows;
+                line.cut = true;
+            } else {
+                // A line that grew keeps the rows that were cut before its last one: only the last
+                // row goes on from where it started.
+                line.rows.assign(kept->rows.begin(), kept->rows.end() - 1);
+                std::size_t start = kept->text.size() - kept->rows.back().size();
+                while (!line.rows.empty() && start < text.size() && text[start] == ' ')
+                    ++start;
+                WrappedText rest = wrapText(std::string_view(text).substr(start), briefFont(), width,
+                                            shown - line.rows.size());
+                for (std::string& row : rest.rows)
+                    line.rows.push_back(std::move(row));
+                line.cut = !rest.whole;
+            }
+        } else if (shown > 0) {
+            WrappedText wrapped = wrapText(text, briefFont(), width, shown);
+            line.rows = std::move(wrapped.rows);
+            line.cut = !wrapped.whole;
         } else {
-            line.rows = wrapToWidth(text, briefFont(), width);
+            line.cut = !text.empty();
         }
-        if (upper)
+        if (upper && !line.rows.empty())
             shift += static_cast<int>(line.rows.size() - 1) * WrapStep;
+        if (upper && (line.cut || line.rows.empty()))
+            pushedOut = true;
         layout.push_back(std::move(line));
     }
     return layout;

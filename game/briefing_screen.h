@@ -12,7 +12,9 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvar {
@@ -68,6 +70,8 @@ public:
     std::function<void(int x, int y, const std::string& text)> print;
     std::function<void(int n)> playSound;
 
+    // The window's size: a line is typed only as far as the window shows it.
+    int windowWidth = 640;
     int windowHeight = 480;
 
     bool NotEnoughSoldiers = false;
@@ -98,17 +102,33 @@ private:
     };
 
     void buildStages();
+    // Cuts every line to what the window shows of it.
+    void cutToWindow();
     void advance(std::size_t index);
     void nextStage(std::size_t index);
 
     GameState& m_state;
     Kind m_kind = Kind::Briefing;
     std::vector<Stage> m_stages;
+    std::string m_authorLine; // "Mission by " and the author, as far as the window shows it
 };
 
-// Splits a text into lines no wider than `width` pixels in `font`, at blanks where it can (a word
-// wider than the line is cut); a text that fits is one line.
-std::vector<std::string> wrapToWidth(const std::string& text, const platform::gfx::Font& font, int width);
+// A text split into rows no wider than `width` pixels in `font`, at blanks where it can (a word
+// wider than a row is cut; the blanks where a row ends are dropped); a text that fits is one row.
+// A row holds at most as many characters as it has pixels, since every character that shows
+// takes one. At most `maxRows` rows are made, and only the characters they need are looked at:
+// a row costs the same however long the rest of the text.
+struct WrappedText
+{
+    std::vector<std::string> rows;
+    std::size_t end = 0;    // where the last row ends in the text
+    bool whole = true;      // the rows reach the end of the text
+    std::size_t looked = 0; // how far into the text the rows looked
+};
+WrappedText wrapText(std::string_view text, const platform::gfx::Font& font, int width,
+                     std::size_t maxRows = std::numeric_limits<std::size_t>::max());
+// The rows of the whole text.
+std::vector<std::string> wrapToWidth(std::string_view text, const platform::gfx::Font& font, int width);
 
 // One printed line of the briefing as it stands on the window: where it was printed, the top of
 // its first row and its rows.
@@ -118,12 +138,15 @@ struct BriefLine
     std::string text;
     int top = 0;
     std::vector<std::string> rows;
+    bool cut = false; // the rows stop at the foot of the window, before the text's end
 };
 
 // Where the printed lines stand on a window of the given size: a line wider than the window goes
 // on below at its blanks, and the upper lines under it move down with it; the lines at the foot
-// of the window keep their places. A line that has only grown since `before` keeps the rows cut
-// before its last one.
+// of the window keep their places. Only rows the window shows are made: a line's rows stop at
+// the window's foot (the upper lines under a line cut there are out of sight and get none), so
+// laying a line out costs what the window shows of it, however long its text. A line that has
+// only grown since `before` keeps the rows cut before its last one.
 std::vector<BriefLine> layOutBriefing(const std::vector<std::pair<std::pair<int, int>, std::string>>& printed,
                                       int windowWidth, int windowHeight,
                                       const std::vector<BriefLine>& before = {});

@@ -280,7 +280,9 @@ void Title::CampainList_Click()
         m_campInfo->setText(*problem);
     } else {
         const CampaignHeader header = readCampaignHeader(bytes);
-        m_campInfo->setText(header.name + "\r\n" + header.author);
+        // The box is given what it can show: an author of megabytes is laid out no longer than a
+        // short one.
+        m_campInfo->setText(platform::ui::shownIn(*m_campInfo, header.name + "\r\n" + header.author));
         m_state.CampAuthor = header.author;
     }
     placeControls();

@@ -89,7 +89,8 @@ void FormLoad::Directory_Click()
         {&preview.t1, &t1}, {&preview.t4, &t4}, {&preview.t2, &t2}, {&preview.t3, &t3}};
     for (const auto& [text, label] : labels) {
         if (*text) {
-            label->setCaption(**text);
+            // A label is given what it can show of its line, however long the line in the file.
+            label->setCaption(ui::shownIn(*label, **text));
         }
     }
     if (read && read->damaged) {

@@ -120,6 +120,18 @@ std::optional<std::string> fromUnicodeExactly(const QString& text)
     return bytes;
 }
 
+std::optional<std::size_t> firstLostCharacter(const QString& text)
+{
+    std::size_t at = 0;
+    for (const char32_t code : text.toUcs4()) {
+        if (!byteOf(code)) {
+            return at;
+        }
+        ++at;
+    }
+    return std::nullopt;
+}
+
 std::string lowerCase(std::string_view text)
 {
     std::string out(text);

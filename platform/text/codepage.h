@@ -3,6 +3,7 @@
 // Used only at the widget boundary.
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ QString toUnicode(std::string_view windows1252);
 std::string fromUnicode(const QString& text);
 // The same, but nothing at all when a character has no Windows-1252 byte.
 std::optional<std::string> fromUnicodeExactly(const QString& text);
+// Where the first character that has no Windows-1252 byte stands in what fromUnicode gives (its
+// '?'); nothing when every character has one.
+std::optional<std::size_t> firstLostCharacter(const QString& text);
 
 // Lower and upper case of Windows-1252 text (ASCII and the accented Latin-1 letters).
 std::string lowerCase(std::string_view text);

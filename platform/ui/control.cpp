@@ -4,8 +4,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -190,6 +193,33 @@ void Control::setFont(const gfx::Font& font)
     if (m_widget) {
         m_widget->setFont(qtFont(font));
     }
+}
+
+std::size_t Control::charactersShown() const
+{
+    if (!m_widget) {
+        return 0;
+    }
+    const int rows = m_widget->height() / std::max(1, QFontMetrics(m_widget->font()).lineSpacing()) + 2;
+    return static_cast<std::size_t>(rows) * static_cast<std::size_t>(std::max(1, m_widget->width()));
+}
+
+std::string shownIn(const Control& control, std::string_view text)
+{
+    const std::size_t most = control.charactersShown();
+    std::string shown;
+    shown.reserve(std::min(text.size(), most + 2));
+    std::size_t inLine = 0;
+    for (const char c : text) {
+        if (c == '\r' || c == '\n') {
+            inLine = 0;
+            shown += c;
+        } else if (inLine < most) {
+            ++inLine;
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 void Control::setForeColor(gfx::Rgb colour)

@@ -6,9 +6,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform::ui {
 
@@ -65,6 +67,14 @@ public:
 
     // Font of the control's text. "Arial Black" and "MS Sans Serif" are mapped to installed fonts.
     void setFont(const gfx::Font& font);
+
+    // The most characters of one line of text, laid out from the control's left, that it can show
+    // at once: every character that shows takes at least a pixel of a row, and the control shows
+    // as many rows of its font as its height holds, one its edge cuts and one more (where the
+    // rows before it end depends on its first word). A line cut to this many characters looks
+    // the same unscrolled; what lies beyond never needs laying out.
+    std::size_t charactersShown() const;
+
     void setForeColor(gfx::Rgb colour);
     void setBackColor(gfx::Rgb colour);
 
@@ -101,5 +111,10 @@ private:
 
 // The Qt font for one of the programs' font choices.
 QFont qtFont(const gfx::Font& font);
+
+// `text` with each of its lines (CR LF, CR or LF end a line) cut to what `control` can show of
+// a line (charactersShown): what a box or label is given of a text read from a file, so that a
+// text of megabytes is laid out no longer than a short one and looks the same.
+std::string shownIn(const Control& control, std::string_view text);
 
 } // namespace platform::ui

@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -144,13 +146,26 @@ std::string TextBox::text() const
 
 bool TextBox::fitsCodePage() const
 {
+    return !firstLostLetter().has_value();
+}
+
+std::optional<std::size_t> TextBox::firstLostLetter() const
+{
     if (widget() == nullptr) {
-        return true;
+        return std::nullopt;
     }
-    if (multiLine()) {
-        return text::fromUnicodeExactly(widgetText(*static_cast<QPlainTextEdit*>(widget()))).has_value();
+    if (!multiLine()) {
+        return text::firstLostCharacter(static_cast<QLineEdit*>(widget())->text());
     }
-    return text::fromUnicodeExactly(static_cast<QLineEdit*>(widget())->text()).has_value();
+    const QString shown = widgetText(*static_cast<QPlainTextEdit*>(widget()));
+    const std::optional<std::size_t> lost = text::firstLostCharacter(shown);
+    if (!lost) {
+        return std::nullopt;
+    }
+    // Each line break before it is CR LF in text().
+    const auto codes = shown.toUcs4();
+    const auto breaks = std::count(codes.begin(), codes.begin() + static_cast<qsizetype>(*lost), U'\n');
+    return *lost + static_cast<std::size_t>(breaks);
 }
 
 void TextBox::setText(const std::string& value)

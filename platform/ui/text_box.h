@@ -4,6 +4,8 @@
 
 #include "platform/ui/control.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace platform::ui {
@@ -21,6 +23,9 @@ public:
     std::string text() const;
     // True when every character of the text has a Windows-1252 byte, so text() is what was typed.
     bool fitsCodePage() const;
+    // Where in text() the first character stands that Windows-1252 lacks (its '?'); nothing when
+    // the text fits the code page.
+    std::optional<std::size_t> firstLostLetter() const;
     // Sets the text; runs onChange when it differs from the text shown. A text longer than the
     // maximum length is cut to it.
     void setText(const std::string& text);

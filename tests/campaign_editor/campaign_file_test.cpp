@@ -112,34 +112,36 @@ TEST(CampaignFile, EveryNameTypedIsSavedAndOpenedBack)
 // opens a name without closing it around the whole name (the reader keeps only the quoted part),
 // quotes around no name, a comma, the closing tag. Quotes around a whole name are taken away, a
 // quote inside or after one is kept, and a long name is cut: those are saved.
+// Each refusal names the first name at fault as it was typed.
 TEST(CampaignFile, NamesThatWouldNotReadBackAsTypedAreRefused)
 {
-    const std::string quote = "Don't put \" at the start of the name";
-    const std::string comma = "Don't put commas in the name";
-    const std::string tag = "Don't put <-Nomes> in the names";
+    const std::string quote = "Don't put \" at the start of the name: ";
+    const std::string comma = "Don't put commas in the name: ";
+    const std::string tag = "Don't put <-Nomes> in the names: ";
     const struct
     {
         const char* box;
         std::optional<std::string> refusal;
     } cases[] = {
-        {"\"Doc\" Holliday", quote},
-        {"Ann\r\n\"Sgt\" Rex", quote},
-        {"Ann, \"Doc\"Holliday, Bob", quote},
-        {"\"a\"b\"c", quote},
-        {"\"\"", quote},
-        {"Ann\r\n\"\"\"\r\nBob", quote},
-        {"\"\"\"\"", quote},
-        {"\"   \"", quote},
-        {"  \"", quote},
-        {"\"Doc", quote}, // never closed
-        {"\"ABCDEFGHIJKLMNOPQ\"R", quote},
-        {"\"Smith, J\"", comma},
-        {"\"Smith, J\" x", comma},
-        {"Ann\r\n<-NOMES>", tag},
+        {"\"Doc\" Holliday", quote + "\"Doc\" Holliday"},
+        {"Ann\r\n\"Sgt\" Rex", quote + "\"Sgt\" Rex"},
+        {"Ann, \"Doc\"Holliday, Bob", quote + "\"Doc\"Holliday"},
+        {"\"a\"b\"c", quote + "\"a\"b\"c"},
+        {"\"\"", quote + "\"\""},
+        {"Ann\r\n\"\"\"\r\nBob", quote + "\"\"\""},
+        {"\"\"\"\"", quote + "\"\"\"\""},
+        {"\"   \"", quote + "\"   \""},
+        {"  \"", quote + "\""},
+        {"\"Doc", quote + "\"Doc"}, // never closed
+        {"\"ABCDEFGHIJKLMNOPQ\"R", quote + "\"ABCDEFGHIJKLMNOPQ\"R"},
+        {"\"Smith, J\"", comma + "\"Smith, J\""},
+        {"Ann\r\n\"Smith, J\" x   \r\nBob", comma + "\"Smith, J\" x"},
+        {"Ann\r\n<-NOMES>", tag + "<-NOMES>"},
+        {"Ann, \"Sgt\" Rex, \"Doc\" Holliday", quote + "\"Sgt\" Rex"},
         {"O\"Brien", std::nullopt},
         {"\"Bob\"", std::nullopt},
         {"  \"Bob\"   , Cid", std::nullopt},
-        {"\"\"Bob", quote},
+        {"\"\"Bob", quote + "\"\"Bob"},
         {"Bob\"", std::nullopt},
         {"\"ABCDEFGHIJKLMNOPQRST\"", std::nullopt},
         {"\"ABCDEFGHIJKLMNOPQ,RS\"", std::nullopt}, // the comma lies beyond the 15 characters kept
@@ -150,6 +152,20 @@ TEST(CampaignFile, NamesThatWouldNotReadBackAsTypedAreRefused)
         campaign.namesText = c.box;
         EXPECT_EQ(cadrell::campaignTextRefusal(campaign), c.refusal) << c.box;
     }
+}
+
+// A refusal names a text of ordinary length whole, a longer one by its start.
+TEST(CampaignFile, ARefusalNamesALongTextByItsStart)
+{
+    EXPECT_EQ(cadrell::namedInMessage("Sgt Rex  "), "Sgt Rex");
+    const std::string longest(cadrell::kLongestNamed, 'x');
+    EXPECT_EQ(cadrell::namedInMessage(longest), longest);
+    EXPECT_EQ(cadrell::namedInMessage(longest + "yz"), longest + "\x85");
+    CampaignRecord campaign;
+    campaign.namesText = "Ann\r\n\"" + std::string(100000, 'A') + "\" Rex\r\nBob";
+    EXPECT_EQ(cadrell::campaignTextRefusal(campaign), "Don't put \" at the start of the name: \"" +
+                                                          std::string(cadrell::kLongestNamed - 1, 'A') +
+                                                          "\x85");
 }
 
 TEST(CampaignFile, TextsAreWrittenAsTheyStand)

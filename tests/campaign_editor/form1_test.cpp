@@ -476,9 +476,9 @@ TEST_F(CampaignEditor, TextsTheFileCannotCarryAreRefused)
 {
     Form1& f = form();
     const std::string quote = "Don't put \" in the texts";
-    const std::string comma = "Don't put commas in the name";
-    const std::string tag = "Don't put <-Nomes> in the names";
-    const std::string start = "Don't put \" at the start of the name";
+    const std::string comma = "Don't put commas in the name: ";
+    const std::string tag = "Don't put <-Nomes> in the names: ";
+    const std::string start = "Don't put \" at the start of the name: ";
     const struct
     {
         ui::TextBox* box;
@@ -487,12 +487,12 @@ TEST_F(CampaignEditor, TextsTheFileCannotCarryAreRefused)
     } cases[] = {
         {&f.CampainNameTXT, "Say \"hi\", then go", quote},
         {&f.AutorTXT, "O\"Brien", quote},
-        {&f.NameField, "Ann\r\n<-Nomes>\r\nBob", tag},
-        {&f.NameField, "Ann, <-nomes>", tag},
-        {&f.NameField, "\"<-NOMES>\"", tag},
-        {&f.NameField, "Ann\r\n  \"Smith, J\"", comma},
-        {&f.NameField, "\"Doc\" Holliday", start},
-        {&f.NameField, "Ann\r\n\"Sgt\" Rex\r\nBob", start},
+        {&f.NameField, "Ann\r\n<-Nomes>\r\nBob", tag + "<-Nomes>"},
+        {&f.NameField, "Ann, <-nomes>", tag + "<-nomes>"},
+        {&f.NameField, "\"<-NOMES>\"", tag + "\"<-NOMES>\""},
+        {&f.NameField, "Ann\r\n  \"Smith, J\"", comma + "\"Smith, J\""},
+        {&f.NameField, "\"Doc\" Holliday", start + "\"Doc\" Holliday"},
+        {&f.NameField, "Ann\r\n\"Sgt\" Rex\r\nBob", start + "\"Sgt\" Rex"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -514,8 +514,9 @@ TEST_F(CampaignEditor, TextsTheFileCannotCarryAreRefused)
 }
 
 // A letter the files' code page cannot hold, typed in the campaign's name, its author or the
-// soldier names, is refused at the save with the text shown ('?' for it): nothing is written, over
-// the current campaign neither. Every letter the code page holds is saved as typed.
+// soldier names, is refused at the save with the text shown ('?' for it), of the names only the
+// one holding it: nothing is written, over the current campaign neither. Every letter the code
+// page holds is saved as typed.
 TEST_F(CampaignEditor, LettersTheFileCannotHoldAreRefusedAndEveryOtherStays)
 {
     const std::string lost = "This text has letters that can't be saved: ";
@@ -526,10 +527,11 @@ TEST_F(CampaignEditor, LettersTheFileCannotHoldAreRefusedAndEveryOtherStays)
         ui::TextBox* box;
         const char* typed; // UTF-8
         std::string shown;
+        std::string named;
     } cases[] = {
-        {&f.CampainNameTXT, "\u03A9mega camp", "?mega camp"},
-        {&f.AutorTXT, "Z\u00E9 \u6E38", "Z\xE9 ?"},
-        {&f.NameField, "Ann\nSgt\u00A0Rex \U0001F600\nBob", "Ann\r\nSgt\xA0Rex ?\r\nBob"},
+        {&f.CampainNameTXT, "\u03A9mega camp", "?mega camp", "?mega camp"},
+        {&f.AutorTXT, "Z\u00E9 \u6E38", "Z\xE9 ?", "Z\xE9 ?"},
+        {&f.NameField, "Ann\nSgt\u00A0Rex \U0001F600\nBob", "Ann\r\nSgt\xA0Rex ?\r\nBob", "Sgt\xA0Rex ?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -550,7 +552,7 @@ TEST_F(CampaignEditor, LettersTheFileCannotHoldAreRefusedAndEveryOtherStays)
                 user::click(f.SaveOK);
             }
             ASSERT_EQ(m_boxes.shown().size(), 1u);
-            EXPECT_EQ(m_boxes.shown()[0].text, lost + c.shown);
+            EXPECT_EQ(m_boxes.shown()[0].text, lost + c.named);
             EXPECT_EQ(m_boxes.shown()[0].icon, ui::MsgIcon::Critical);
             EXPECT_EQ(m_boxes.shown()[0].title, "Editor");
             EXPECT_EQ(c.box->text(), c.shown) << "what was typed stays in its box";
@@ -579,6 +581,45 @@ TEST_F(CampaignEditor, LettersTheFileCannotHoldAreRefusedAndEveryOtherStays)
               "<Campanha>\r\n\"" + every + "\"\r\n\"" + every +
                   "\"\r\n 1 \r\nFalse\r\n<-Campanha>\r\n<Miss>\r\nm2\r\n<-Miss>\r\n"
                   "<Nomes>\r\nSgt\xA0Rex\r\n\x80\x8A\x9F\xE9\xFF\r\n\xA0\xA0x\r\n<-Nomes>\r\n");
+}
+
+// One name that cannot be saved among 10,000 is named alone, first, in the middle or last, in a
+// message of a line or two: a letter the code page lacks ('?' for it, before any quote checked),
+// and a quote before more text. Nothing is written.
+TEST_F(CampaignEditor, OneBadNameAmong10000IsNamedAloneInAShortMessage)
+{
+    Form1& f = form();
+    const std::string lost = "This text has letters that can't be saved: ";
+    const std::string start = "Don't put \" at the start of the name: ";
+    const struct
+    {
+        const char* typed; // UTF-8
+        std::string message;
+    } names[] = {
+        {"Sgt \u0141ukasz", lost + "Sgt ?ukasz"},
+        {"\"Doc\" Holliday", start + "\"Doc\" Holliday"},
+        {"\"Doc\" Ho\u0142liday", lost + "\"Doc\" Ho?liday"},
+        {"  Anna \u0416, Bob", lost + "Anna ?"},
+        {"\"Smith \u0416, J\"", lost + "\"Smith ?, J\""},
+    };
+    for (const auto& name : names) {
+        for (const int at : {0, 4999, 9999}) {
+            SCOPED_TRACE(std::string(name.typed) + " at " + std::to_string(at));
+            QStringList lines;
+            for (int i = 0; i < 10000; ++i)
+                lines << (i == at ? QString::fromUtf8(name.typed) : QStringLiteral("Soldier %1").arg(i));
+            static_cast<QPlainTextEdit*>(f.NameField.widget())->setPlainText(lines.join('\n'));
+            m_boxes.clear();
+            m_boxes.acknowledge();
+            user::click(f.SaveAsBut);
+            f.SaveTXT.setText("army");
+            user::click(f.SaveOK);
+            ASSERT_EQ(m_boxes.texts(), (Names{name.message}));
+            EXPECT_EQ(m_boxes.shown()[0].icon, ui::MsgIcon::Critical);
+            EXPECT_TRUE(f.SaveFrame.visible());
+            EXPECT_EQ(f.OpenDirectory.items(), (Names{"alpha.cfc", "beta.cfc"}));
+        }
+    }
 }
 
 // The file of the name in another letter case, a link and a read-only file are all "that file".
@@ -738,6 +779,25 @@ TEST_F(CampaignEditor, TheLargestCampaignOpensAndSavesWhole)
     user::click(f.SaveBut);
     EXPECT_EQ(m_boxes.texts(), (Names{"ok"}));
     EXPECT_EQ(fileBytes("long.cfc"), bytes);
+}
+
+// The preview box is given what it can show of each line: an author of megabytes is laid out no
+// longer than a short one.
+TEST_F(CampaignEditor, ThePreviewOfAnAuthorOfMegabytesIsWhatItsBoxCanShow)
+{
+    cadrell::CampaignRecord campaign;
+    campaign.name = "Long";
+    while (campaign.author.size() < (4u << 20))
+        campaign.author += "Written by the squad that held the mill road. ";
+    writeFile("long.cfc", cadrell::writeCampaign(campaign));
+    Form1& f = form();
+    user::click(f.OpenBut);
+    user::click(f.OpenDirectory, indexOf(f.OpenDirectory, "long.cfc"));
+    const std::size_t shown = f.CampInfo.charactersShown();
+    EXPECT_LT(shown, 5000u);
+    EXPECT_EQ(f.CampInfo.text(), "Nome: Long\r\n" + ("Autor: " + campaign.author).substr(0, shown) +
+                                     "\r\nMiss\xF5"
+                                     "es: 0\r\n");
 }
 
 TEST_F(CampaignEditor, TheMissionEditorStartsOnlyWhenItIsThere)

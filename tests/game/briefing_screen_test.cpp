@@ -42,6 +42,40 @@ std::string missionBytes(const std::string& title, const std::string& author, co
     return bytes + "<Fim>\r\n";
 }
 
+// Prose of `size` bytes, as a long text typed by a person runs: words and blanks.
+std::string longProse(std::size_t size)
+{
+    const std::string words = "Gray troops hold the old mill past the stream; clear them out and keep the "
+                              "road open for the column that follows at dawn. ";
+    std::string text;
+    text.reserve(size + words.size());
+    while (text.size() < size)
+        text += words;
+    text.resize(size);
+    return text;
+}
+
+// The rows a text has laid out the plain way, looking at the whole of it: the longest head
+// that fits, ended at its last blank, the blanks after it dropped.
+std::vector<std::string> plainRows(std::string rest, const platform::gfx::Font& font, int width)
+{
+    using platform::gfx::Picture;
+    std::vector<std::string> rows;
+    while (Picture::textWidth(rest, font) > width && rest.size() > 1) {
+        std::size_t fit = 1;
+        while (fit < rest.size() && Picture::textWidth(rest.substr(0, fit + 1), font) <= width)
+            ++fit;
+        const std::size_t blank = rest.rfind(' ', fit);
+        std::size_t cut = (blank != std::string::npos && blank > 0) ? blank : fit;
+        rows.push_back(rest.substr(0, cut));
+        while (cut < rest.size() && rest[cut] == ' ')
+            ++cut;
+        rest = rest.substr(cut);
+    }
+    rows.push_back(rest);
+    return rows;
+}
+
 TEST(MissionBrief, TitleAuthorTroopSizeAndSummary)
 {
     const MissionBrief brief =
@@ -224,6 +258,56 @@ TEST_F(Sequence, A26CharacterLineTakes297Ticks)
     // The tick that enters the line is also its first tick.
     const int typing = 1 + ticksUntil([&] { return !seq.LineStage[6]; });
     EXPECT_EQ(typing, 297);
+}
+
+// A mission's texts of a megabyte are typed only as far as the window shows them: the summary
+// down to the window's foot, the author's line in its rows at the foot, and the troop line under
+// the summary, pushed out of sight, not at all. The rest comes out after a click in as many ticks
+// as a window full of text takes, and no print is longer than the window's rows hold.
+TEST_F(Sequence, ALongMissionTextIsTypedOnlyAsFarAsTheWindowShowsIt)
+{
+    const std::string summary = longProse(1000000);
+    const std::string author = longProse(100000);
+    campaign({"m"}, 2);
+    write("arquivos/campanha/m.cfm", missionBytes("Yard", author, "2 ", summary));
+    state.CurrentMission = 1;
+    std::size_t longest = 0;
+    const auto print = seq.print;
+    seq.print = [&](int x, int y, const std::string& text) {
+        longest = std::max(longest, text.size());
+        print(x, y, text);
+    };
+    seq.BmainDo();
+    seq.Form_Click();
+    const int windowRows = 480 / 20;
+    ticksUntil([&] { return seq.waitingForPlayer(); }, 11 * windowRows * 620);
+    ASSERT_TRUE(seq.waitingForPlayer());
+    EXPECT_EQ(lines[420], "Click/Any key to continue.");
+    EXPECT_LE(longest, static_cast<std::size_t>(windowRows * 620));
+
+    const platform::gfx::Font font{"Arial Black", 12, false};
+    ASSERT_EQ(summary.compare(0, lines[100].size(), lines[100]), 0);
+    EXPECT_EQ(wrapToWidth(lines[100], font, 620).size(), 19u) << "rows from 100 down to the foot";
+    EXPECT_EQ(wrapToWidth(summary.substr(0, lines[100].size() + 1000), font, 620)[18],
+              wrapToWidth(lines[100], font, 620)[18])
+        << "the last row shown is the row the whole text has there";
+    ASSERT_EQ(("Mission by " + author).compare(0, lines[400].size(), lines[400]), 0);
+    EXPECT_EQ(wrapToWidth(lines[400], font, 620).size(), 4u);
+    EXPECT_EQ(lines.count(130), 0u) << "pushed under the foot by the summary";
+
+    // The closing text names the campaign's author, of megabytes too.
+    state.CampAuthor = longProse(8u << 20);
+    state.CurrentMission = 2;
+    lines.clear();
+    longest = 0;
+    seq.BmainDo();
+    seq.Form_Click();
+    ticksUntil([&] { return seq.waitingForPlayer(); }, 11 * windowRows * 620);
+    ASSERT_TRUE(seq.waitingForPlayer());
+    EXPECT_EQ(lines[450], "Click/Any key to continue.");
+    EXPECT_LE(longest, static_cast<std::size_t>(windowRows * 620));
+    EXPECT_EQ(("This campaign, made by " + state.CampAuthor).compare(0, lines[10].size(), lines[10]), 0);
+    EXPECT_EQ(wrapToWidth(lines[10], font, 620).size(), 24u);
 }
 
 TEST_F(Sequence, AMissingMissionIsToldAndLeadsBackToTheTitleScreenRosterKept)
@@ -512,10 +596,96 @@ TEST(BriefingText, ALineWiderThanTheWindowGoesOnBelowAtItsBlanks)
     EXPECT_EQ(tolvar::wrapToWidth("Short.", font, width), std::vector<std::string>{"Short."});
 }
 
+// The rows of ordinary texts are the longest heads that fit, cut at their last blank, as a
+// layout looking at the whole text gives them.
+TEST(BriefingText, OrdinaryTextsAreCutIntoTheRowsTheWholeTextGives)
+{
+    ensureQt();
+    const platform::gfx::Font font{"Arial Black", 12, false};
+    const std::string texts[] = {
+        "Gray troops hold the old mill past the stream. Clear them out and keep the road open for the "
+        "column that follows at dawn, and mind the bridge.",
+        "Hold the line at the ford until the relief column comes up the valley road,       then fall back.",
+        "Gorsefieldgorsefieldgorsefieldgorsefieldgorsefieldgorsefieldgorsefieldgorsefield! and more",
+        "Opera\xE7\xE3o Z\xE9 \xC0 l'aube, pr\xE8s du moulin: tenez le pont co\xFBte que co\xFBte.",
+        "Mission 12 - Beach      (ARMY = 7)",
+        " A blank first, and  two  blanks  between words, ending in blanks   ",
+        "",
+        "x",
+    };
+    for (const int width : {620, 301, 97, 12}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::to_string(width) + ": " + text);
+            EXPECT_EQ(tolvar::wrapToWidth(text, font, width), plainRows(text, font, width));
+            const tolvar::WrappedText wrapped = tolvar::wrapText(text, font, width);
+            EXPECT_TRUE(wrapped.whole);
+            EXPECT_EQ(wrapped.end, text.size());
+        }
+    }
+}
+
+// However long a text, its rows are made only down to the window's foot and only the characters
+// they need are looked at: a text of 8 MiB is laid out as one of a few kilobytes is, and the
+// window shows the same. The upper lines under it are out of sight and get no rows.
+TEST(BriefingText, ALongTextIsLaidOutOnlyAsFarAsTheWindowShowsIt)
+{
+    ensureQt();
+    const platform::gfx::Font font{"Arial Black", 12, false};
+    const int width = 620;
+    const std::string texts[] = {longProse(8u << 20), std::string(1u << 20, 'W')};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const std::vector<std::string> shown = plainRows(text.substr(0, 4000), font, width);
+        const tolvar::WrappedText wrapped = tolvar::wrapText(text, font, width, 19);
+        EXPECT_EQ(wrapped.rows, std::vector<std::string>(shown.begin(), shown.begin() + 19));
+        EXPECT_FALSE(wrapped.whole);
+        EXPECT_LE(wrapped.looked, 20u * (width + 1)) << "the rows' characters and one row more";
+        EXPECT_EQ(tolvar::wrapText(text.substr(0, wrapped.end), font, width).rows, wrapped.rows)
+            << "the text cut where its last row ends has the same rows";
+
+        std::vector<std::pair<std::pair<int, int>, std::string>> printed = {
+            {{10, 400}, "Mission by Me"},
+            {{10, 10}, "Mission 1 - Long      (ARMY = 2)"},
+            {{10, 100}, text},
+            {{10, 130}, "You will have 2 soldiers."},
+            {{10, 110}, "Close under it."},
+            {{10, 420}, "Click/Any key to continue."},
+        };
+        const std::vector<tolvar::BriefLine> layout = tolvar::layOutBriefing(printed, 640, 480);
+        ASSERT_EQ(layout.size(), 6u);
+        EXPECT_EQ(layout[1].rows.size(), 19u);
+        EXPECT_TRUE(layout[1].cut);
+        for (const std::size_t under : {2u, 3u}) {
+            EXPECT_TRUE(layout[under].rows.empty()) << layout[under].text << " is pushed out of sight";
+            EXPECT_GE(layout[under].top, 480);
+        }
+        EXPECT_EQ(layout[4].rows, std::vector<std::string>{"Mission by Me"});
+        platform::gfx::Picture picture(640, 480, 0x404040);
+        tolvar::drawBriefing(picture, layout, 0, 479);
+        // The lines laid out whole the plain way (the text cut well below the foot), every row
+        // drawn and the lines under the text moved down by all of its rows.
+        const auto plainLine = [&](int y, int top, const std::string& line) {
+            return tolvar::BriefLine{{10, y}, line, top, plainRows(line, font, width)};
+        };
+        const int pushed = static_cast<int>(shown.size() - 1) * 20;
+        const std::vector<tolvar::BriefLine> whole = {
+            plainLine(10, 10, printed[1].second),
+            plainLine(100, 100, text.substr(0, 4000)),
+            plainLine(110, 110 + pushed, printed[4].second),
+            plainLine(130, 130 + pushed, printed[3].second),
+            plainLine(400, 400, printed[0].second),
+            plainLine(420, 420, printed[5].second),
+        };
+        platform::gfx::Picture expected(640, 480, 0x404040);
+        tolvar::drawBriefing(expected, whole, 0, 479);
+        EXPECT_TRUE(picture.image() == expected.image());
+    }
+}
+
 // Each print draws again only the rows of the lines that changed or moved, and repaints only
 // them; the picture is always the one that drawing every line anew on a clean window gives: lines
 // that grow, a summary that wraps onto more rows and pushes the line under it down, the lines at
-// the foot of the window.
+// the foot of the window, a line that grows past the foot.
 TEST(BriefingText, DrawingOnlyTheChangedRowsGivesTheWholePicture)
 {
     ensureQt();
@@ -561,5 +731,7 @@ TEST(BriefingText, DrawingOnlyTheChangedRowsGivesTheWholePicture)
     cutAtBlanks.insert(tolvar::wrapToWidth(cutAtBlanks, font, 620)[0].size(), "      ");
     type(300, cutAtBlanks);
     type(330, "Gorsefieldgorsefieldgorsefieldgorsefieldgorsefieldgorsefieldgorsefieldgorsefield!");
-    EXPECT_GT(prints, 300);
+    // A line that grows past the window's foot, pushing the lines under it out of sight.
+    type(200, longProse(1100));
+    EXPECT_GT(prints, 1300);
 }

@@ -3,6 +3,7 @@
 
 #include "game/title_screen.h"
 
+#include "game/campaign_start.h"
 #include "platform/clock/clock.h"
 #include "platform/text/file_names.h"
 #include "platform/ui/keys.h"
@@ -12,7 +13,9 @@
 #include "tests/platform_text/bytes_read.h"
 #include "tests/platform_text/program_folders.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,6 +255,57 @@ TEST_F(TitleWindow, PickShowsNameAndAuthorABrokenFileIsRefusedPlayStarts)
     EXPECT_EQ(state.Roster[1][RosterName], "Ann");
     EXPECT_FALSE(title->form().visible());
     EXPECT_EQ(clock.tickCount(), 10 * (turn - 1)) << "one turn every 10 ms after the first pump";
+}
+
+// A campaign whose author fills the campaign file's bound is shown as far as the box can show
+// it: the box lays out no more of it than of a short one, and looks the same unscrolled as with
+// the whole text; the author is kept whole for the closing texts, and the campaign starts.
+TEST_F(TitleWindow, AnAuthorFillingTheCampaignBoundIsShownAsFarAsTheBoxShowsIt)
+{
+    using namespace platform::ui;
+    const auto campaign = [](const std::string& name, const std::string& author) {
+        return "<Campanha>\r\n\"" + name + "\"\r\n\"" + author +
+               "\"\r\n 1 \r\nTrue\r\n<-Campanha>\r\n<Miss>\r\nm1\r\n<-Miss>\r\n<Nomes>\r\nAnn\r\n<-Nomes>\r\n";
+    };
+    const auto prose = [](std::size_t size) {
+        std::string text;
+        while (text.size() < size)
+            text += "Written by the squad that held the mill road until the column came. ";
+        return text.substr(0, size);
+    };
+    const std::size_t room = MaxCampaignFileBytes - campaign("Long", "").size();
+    const std::string longAuthor = prose(room);
+    write("arquivos/campanha/long.cfc", campaign("Long", longAuthor));
+    ASSERT_EQ(std::filesystem::file_size(path("arquivos/campanha/long.cfc")), MaxCampaignFileBytes);
+    const std::string author = prose(3000);
+    write("arquivos/campanha/medium.cfc", campaign("Medium", author));
+    title->campainList().refresh();
+    const auto viewport = [this] {
+        QApplication::processEvents();
+        return static_cast<QAbstractScrollArea*>(title->campInfo().widget())->viewport()->grab().toImage();
+    };
+
+    actions[5] = [this] { user::click(title->runGame()); };
+    actions[30] = [&] {
+        user::click(title->campainList(), entry("medium.cfc"));
+        const std::size_t shown = title->campInfo().charactersShown();
+        EXPECT_EQ(title->campInfo().text(), "Medium\r\n" + author.substr(0, shown));
+        const QImage cut = viewport();
+        title->campInfo().setText("Medium\r\n" + author);
+        EXPECT_TRUE(viewport() == cut) << "the box shows the same as with the whole author";
+    };
+    actions[40] = [&] {
+        user::click(title->campainList(), entry("long.cfc"));
+        const std::size_t shown = title->campInfo().charactersShown();
+        EXPECT_LT(shown, 5000u);
+        EXPECT_EQ(title->campInfo().text(), "Long\r\n" + longAuthor.substr(0, shown));
+        EXPECT_EQ(state.CampAuthor, longAuthor);
+    };
+    actions[80] = [this] { user::click(title->runGame()); };
+    actions[200] = [this] { title->form().unload(); }; // never reached when Play works
+
+    EXPECT_EQ(title->Form_Activate(), Screen::Briefing);
+    EXPECT_EQ(state.MissionName[1], "m1");
 }
 
 // The list shows what the folder holds, accents and all; a name the game cannot use is refused

@@ -356,9 +356,10 @@ TEST_F(Editor, TheOpenDialogTakesNoEditsWhileItIsUp)
     EXPECT_TRUE(form->enabled());
 }
 
-// While any dialog is up the window takes no input, no edit and no command: nothing replaces the
-// mission (New, Open) or changes it under a dialog that was shown for it, so each dialog acts only
-// on the mission it was shown for, whichever way it came up.
+// While any dialog is up the window takes no input, no edit and no command, from the click that
+// brings it up: nothing replaces the mission (New, Open) or changes it under a dialog that was
+// shown for it, so each dialog acts only on the mission it was shown for, whichever way it came
+// up.
 TEST_F(Editor, WhileAnyDialogIsUpTheWindowTakesNoInput)
 {
     makeForm();
@@ -424,6 +425,10 @@ TEST_F(Editor, WhileAnyDialogIsUpTheWindowTakesNoInput)
         way.before();
         user::click(way.button);
         ASSERT_TRUE(way.dialog.visible());
+        // From the click on, not only from the edit loop's next turn: a press that comes with the
+        // click is not taken.
+        EXPECT_FALSE(form->enabled());
+        user::click(form->AreaVisivel, canvasX(5), canvasY(5));
         form->turn();
         EXPECT_FALSE(form->enabled());
         clickCell(5, 5);

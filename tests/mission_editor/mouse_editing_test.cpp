@@ -296,11 +296,14 @@ TEST_F(MouseEditing, AStrokeStartsAtTheCellPressed)
         Cell movedTo;  // before the turn; x 0: off the canvas
         bool released; // in the same turn
         std::vector<Cell> painted;
+        Cell back{0, 0}; // where the held button comes back to on the canvas the turn after
     } cases[] = {
         {"moved along a row", {3, 3}, {7, 3}, false, {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}},
         {"moved across", {2, 6}, {5, 9}, false, {{2, 6}, {3, 7}, {4, 8}, {5, 9}}},
         {"moved and released", {10, 2}, {10, 5}, true, {{10, 2}, {10, 3}, {10, 4}, {10, 5}}},
         {"moved off the canvas", {12, 12}, {0, 12}, false, {{12, 12}}},
+        // The turn off the canvas broke the stroke: it starts again where the pointer came back.
+        {"moved off the canvas and back", {12, 12}, {0, 12}, false, {{12, 12}, {16, 12}}, {16, 12}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,8 +320,16 @@ TEST_F(MouseEditing, AStrokeStartsAtTheCellPressed)
             user::mouseUp(form->AreaVisivel, ui::kLeftButton, toX, canvasY(c.movedTo.y));
         }
         form->turn();
+        int upX = toX;
+        int upY = canvasY(c.movedTo.y);
+        if (c.back.x != 0) {
+            upX = canvasX(c.back.x);
+            upY = canvasY(c.back.y);
+            user::mouseMove(form->AreaVisivel, ui::kLeftButton, upX, upY);
+            form->turn();
+        }
         if (!c.released) {
-            user::mouseUp(form->AreaVisivel, ui::kLeftButton, toX, canvasY(c.movedTo.y));
+            user::mouseUp(form->AreaVisivel, ui::kLeftButton, upX, upY);
         }
         form->turn();
         int paintedCells = 0;

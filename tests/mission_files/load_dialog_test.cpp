@@ -72,6 +72,27 @@ TEST_F(LoadDialog, PreviewShowsTheHeaderOfTheSelectedFile)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// A title and an author of 100 KB are given to their labels as far as a label can show them: a
+// label lays out no more of a long line than of a short one.
+TEST_F(LoadDialog, APreviewLabelIsGivenWhatItCanShowOfALongLine)
+{
+    MissionModel mission = richMission();
+    std::string title;
+    while (title.size() < 100000)
+        title += "The long road to the mill, held at dawn by the gray troops. ";
+    mission.MissionTitle = title;
+    mission.MissionAuthor = std::string(100000, 'W');
+    folder.put("long.cfm", missionFileBytes(mission));
+    select("long.cfm");
+    for (const auto& [label, line] : {std::pair{&load.t1, "Nome:  " + title + " "},
+                                      std::pair{&load.t4, "Autor:  " + mission.MissionAuthor + " "}}) {
+        const std::size_t shown = label->charactersShown();
+        EXPECT_LT(shown, 1000u);
+        EXPECT_EQ(label->caption(), line.substr(0, shown));
+    }
+    EXPECT_EQ(load.t2.caption(), "Largura: 30");
+}
+
 TEST_F(LoadDialog, OpenReadsTheMissionAndHandsItToTheWindow)
 {
     MissionModel saved = richMission();
