@@ -4,6 +4,7 @@
 #include "platform/text/file_names.h"
 #include "platform/text/text_file.h"
 #include "platform/text/vb.h"
+#include "platform/ui/message_boxes.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,11 +90,17 @@ std::vector<NameEntry> nameEntries(std::string_view namesText)
     return entries;
 }
 
+// A name of the box as it was typed, without the blanks after it.
+std::string_view typedText(std::string_view namesText, const NameEntry& entry)
+{
+    const std::string_view typed = namesText.substr(entry.begin, entry.end - entry.begin);
+    return typed.substr(0, typed.find_last_not_of(' ') + 1);
+}
+
 // A refusal of one name of the box, naming it as it was typed.
 std::string nameRefusal(const char* message, std::string_view namesText, const NameEntry& entry)
 {
-    return std::string(message) + ": " +
-           namedInMessage(namesText.substr(entry.begin, entry.end - entry.begin));
+    return std::string(message) + ": " + platform::ui::quotedPart(typedText(namesText, entry));
 }
 
 std::string cutName(std::string name)
@@ -137,20 +144,11 @@ std::optional<std::string> campaignTextRefusal(const CampaignRecord& campaign)
     return std::nullopt;
 }
 
-std::string namedInMessage(std::string_view text)
-{
-    std::string_view named = text.substr(0, text.find_last_not_of(' ') + 1);
-    if (named.size() <= kLongestNamed) {
-        return std::string(named);
-    }
-    return std::string(named.substr(0, kLongestNamed)) + "\x85";
-}
-
-std::string typedSoldierName(std::string_view namesText, std::size_t position)
+std::string quotedSoldierName(std::string_view namesText, std::size_t position)
 {
     for (const NameEntry& entry : nameEntries(namesText)) {
         if (position >= entry.begin && position < entry.end) {
-            return std::string(namesText.substr(entry.begin, entry.end - entry.begin));
+            return platform::ui::quotedPart(typedText(namesText, entry), position - entry.begin);
         }
     }
     return {};

@@ -42,20 +42,15 @@ constexpr std::size_t kMaxCampaignFileBytes = 8 * 1024 * 1024;
 // Why the campaign cannot be written so that it reads back as it stands; nothing when it can.
 // The soldier names are written as the save writes them and read back with the campaign reader:
 // a name that does not come back as it was typed (quotes around the whole name taken away) is
-// refused, and the message names the first such name as it was typed (namedInMessage): "Don't
+// refused, and the message names the first such name as it was typed (platform::ui::quotedPart): "Don't
 // put commas in the name: ", "Don't put <-Nomes> in the names: " or "Don't put " at the start of
 // the name: " and the name.
 std::optional<std::string> campaignTextRefusal(const CampaignRecord& campaign);
 
-// The most characters of a typed text that a refusal names.
-constexpr std::size_t kLongestNamed = 100;
-// A text as a refusal names it: without blanks at its end, and a longer one than kLongestNamed
-// by its start and an ellipsis, so that the message stays of ordinary size.
-std::string namedInMessage(std::string_view text);
-
-// The name typed in the soldier-names box that holds the character at `position` of the box's
-// text, as the author typed it (blanks before it left out); empty when no name holds it.
-std::string typedSoldierName(std::string_view namesText, std::size_t position);
+// What a message quotes of the soldier name typed at `position` of the soldier-names box: that
+// name as the author typed it (platform::ui::quotedPart around the position); empty when no name
+// holds the position.
+std::string quotedSoldierName(std::string_view namesText, std::size_t position);
 
 // True when a mission of that name can be listed in a campaign and read back as the same name: a
 // plain file name without commas or double quotes, not starting with a blank, and not the tag that

@@ -57,8 +57,7 @@ CampaignSession::SaveResult CampaignSession::save(const std::string& typed, cons
         return SaveResult::Refused;
     }
     if (lostLetters) {
-        ui::msgBox(LostLettersMessage + namedInMessage(*lostLetters), ui::MsgButtons::Ok,
-                   ui::MsgIcon::Critical, kTitle);
+        ui::msgBox(LostLettersMessage + *lostLetters, ui::MsgButtons::Ok, ui::MsgIcon::Critical, kTitle);
         return SaveResult::Refused;
     }
     if (const auto refusal = campaignTextRefusal(campaign)) {

@@ -40,10 +40,10 @@ public:
     // asks before overwriting another campaign (the file of that name in any letter case), writes
     // the file and says "ok". A saved file becomes the current campaign. Ends any save in place.
     // `nameFitsCodePage` is false when the name was typed with letters Windows-1252 lacks (shown
-    // as '?' in `name`): such a name is refused for what it is. `lostLetters` is the text typed
-    // with such letters ('?' for them), when one was (the name, the author or one soldier name):
-    // the save is refused, since the file would not hold what was typed, and the message names
-    // that text (namedInMessage).
+    // as '?' in `name`): such a name is refused for what it is. `lostLetters` is what the message
+    // quotes of the text typed with such letters ('?' for them), when one was (the name, the
+    // author or one soldier name): the save is refused, since the file would not hold what was
+    // typed.
     SaveResult save(const std::string& name, const CampaignRecord& campaign, bool nameFitsCodePage = true,
                     const std::optional<std::string>& lostLetters = std::nullopt);
 

@@ -5,6 +5,7 @@
 
 #include "platform/gfx/picture.h"
 #include "platform/text/file_names.h"
+#include "platform/ui/message_boxes.h"
 
 #include <QWidget>
 
@@ -279,7 +280,8 @@ void Form1::SaveOK_Click()
     std::optional<std::string> lostLetters;
     for (const ui::TextBox* box : {&CampainNameTXT, &AutorTXT, &NameField}) {
         if (const std::optional<std::size_t> lost = box->firstLostLetter()) {
-            lostLetters = box == &NameField ? typedSoldierName(box->text(), *lost) : box->text();
+            lostLetters = box == &NameField ? quotedSoldierName(box->text(), *lost)
+                                            : platform::ui::quotedPart(box->text(), *lost);
             break;
         }
     }

@@ -6,25 +6,13 @@
 
 #include "platform/ui/text_box.h"
 
-#include <cstddef>
 #include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace plotwright {
 
-// Said, followed by the part of the text at fault as the file would have it: '?' for the letters
-// the file cannot hold.
+// Said, followed by the part of the text at fault as the file would have it (the line of the first
+// letter the file cannot hold, platform::ui::quotedPart), '?' for those letters.
 inline constexpr const char* UnsavableLettersMessage = "This text has letters that can't be saved: ";
-
-// The most characters of a refused text that its message quotes.
-inline constexpr std::size_t UnsavablePartLength = 60;
-
-// The part of a refused text that its message quotes, so that the message keeps an ordinary size
-// whatever the box holds: the line (lines are parted by CR LF) that holds position `firstLost`,
-// the first letter the file cannot hold; of a longer line, UnsavablePartLength characters around
-// that letter, with "..." where the line goes on.
-std::string unsavablePart(std::string_view text, std::size_t firstLost);
 
 // Shows the refusal of the first box whose text has a letter the file cannot hold (critical icon,
 // title "Editor") and gives true; false when every box's text can be saved as typed.

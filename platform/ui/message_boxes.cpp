@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -92,6 +93,22 @@ MessageBoxes* setMessageBoxes(MessageBoxes* service)
     MessageBoxes* previous = g_service;
     g_service = service;
     return previous;
+}
+
+std::string quotedPart(std::string_view text, std::size_t at)
+{
+    constexpr std::size_t Before = 20;
+    at = std::min(at, text.size());
+    const std::size_t lineBreak = at == 0 ? std::string_view::npos : text.rfind("\r\n", at - 1);
+    const std::size_t lineStart = lineBreak == std::string_view::npos ? 0 : lineBreak + 2;
+    const std::size_t lineEnd = std::min(text.find("\r\n", at), text.size());
+    if (lineEnd - lineStart <= QuotedLength) {
+        return std::string(text.substr(lineStart, lineEnd - lineStart));
+    }
+    const std::size_t end = std::min(lineEnd, at - std::min(at - lineStart, Before) + QuotedLength);
+    const std::size_t start = end - QuotedLength;
+    return (start > lineStart ? "..." : "") + std::string(text.substr(start, QuotedLength)) +
+           (end < lineEnd ? "..." : "");
 }
 
 MsgAnswer msgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title)

@@ -2,6 +2,7 @@
 // Message boxes: every box a program shows goes through one service, so that tests can script
 // the answers and see what was shown.
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -42,6 +43,15 @@ MessageBoxes* setMessageBoxes(MessageBoxes* service);
 // Shows a box through the current service.
 MsgAnswer msgBox(std::string_view text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                  std::string_view title = {});
+
+// The most characters of a text that a message quotes.
+inline constexpr std::size_t QuotedLength = 60;
+
+// What a message quotes of a text the user typed or a file held, so that the message keeps an
+// ordinary size however long the text: the line (lines are parted by CR LF) that holds position
+// `at`; of a line longer than QuotedLength, QuotedLength characters of it around `at` (a few
+// before it, where the line has them), with "..." where the line goes on.
+std::string quotedPart(std::string_view text, std::size_t at = 0);
 
 // Real message boxes (QMessageBox), modal over the active window.
 class QtMessageBoxes final : public MessageBoxes

@@ -18,7 +18,8 @@ std::string fixture(const std::string& name)
 {
     std::string bytes;
     EXPECT_TRUE(platform::text::readFile(std::string(SUITE_FIXTURES) + "/" + name, bytes,
-                                             cadrell::kMaxCampaignFileBytes)) << name;
+                                         cadrell::kMaxCampaignFileBytes))
+        << name;
     return bytes;
 }
 
@@ -154,18 +155,16 @@ TEST(CampaignFile, NamesThatWouldNotReadBackAsTypedAreRefused)
     }
 }
 
-// A refusal names a text of ordinary length whole, a longer one by its start.
-TEST(CampaignFile, ARefusalNamesALongTextByItsStart)
+// A refusal names the name at fault as it was typed, without the blanks after it, and of a long
+// one its start (the quote at fault).
+TEST(CampaignFile, ARefusalNamesTheNameAsTypedAndALongOneByItsStart)
 {
-    EXPECT_EQ(cadrell::namedInMessage("Sgt Rex  "), "Sgt Rex");
-    const std::string longest(cadrell::kLongestNamed, 'x');
-    EXPECT_EQ(cadrell::namedInMessage(longest), longest);
-    EXPECT_EQ(cadrell::namedInMessage(longest + "yz"), longest + "\x85");
     CampaignRecord campaign;
+    campaign.namesText = "Ann\r\n\"Sgt\" Rex   \r\nBob";
+    EXPECT_EQ(cadrell::campaignTextRefusal(campaign), "Don't put \" at the start of the name: \"Sgt\" Rex");
     campaign.namesText = "Ann\r\n\"" + std::string(100000, 'A') + "\" Rex\r\nBob";
-    EXPECT_EQ(cadrell::campaignTextRefusal(campaign), "Don't put \" at the start of the name: \"" +
-                                                          std::string(cadrell::kLongestNamed - 1, 'A') +
-                                                          "\x85");
+    EXPECT_EQ(cadrell::campaignTextRefusal(campaign),
+              "Don't put \" at the start of the name: \"" + std::string(59, 'A') + "...");
 }
 
 TEST(CampaignFile, TextsAreWrittenAsTheyStand)

@@ -89,6 +89,37 @@ TEST(ScriptedMessageBoxes, InstallsItselfWhileItLives)
     EXPECT_EQ(&messageBoxes(), before);
 }
 
+// A message quotes the line of a text that holds the position at fault, and of a long line the
+// part around it, so that it keeps an ordinary size whatever the text.
+TEST(QuotedPart, TheLineAtThePositionAndOfALongOneThePartAroundIt)
+{
+    const std::string x60(60, 'x');
+    const std::string x100(100, 'x');
+    const struct
+    {
+        std::string text;
+        std::size_t at;
+        std::string quoted;
+    } cases[] = {
+        {"Sgt Rex", 0, "Sgt Rex"},
+        {"", 0, ""},
+        {"first\r\nGo ? now\r\nlast", 10, "Go ? now"},
+        {"first\r\nGo ? now", 7, "Go ? now"}, // the first character of its line
+        {"first\r\nsecond", 5, "first"},      // the line break ends the line before it
+        {x60, 59, x60},                       // a line of QuotedLength is quoted whole
+        {x60 + "y", 0, x60 + "..."},
+        {"?" + x100, 0, "?" + std::string(59, 'x') + "..."},
+        {x100 + "?", 100, "..." + std::string(59, 'x') + "?"},
+        {x100 + "?" + x100, 100, "..." + std::string(20, 'x') + "?" + std::string(39, 'x') + "..."},
+        {"a\r\n" + x100 + "?" + x100 + "\r\nb", 103,
+         "..." + std::string(20, 'x') + "?" + std::string(39, 'x') + "..."},
+        {"a\r\nshort", 99, "short"}, // past the end: the last line
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::ui::quotedPart(c.text, c.at), c.quoted) << c.text.substr(0, 20) << " at " << c.at;
+    }
+}
+
 TEST(QtMessageBoxes, ShowsTitleAndLinesAndGivesTheAnswerAlsoOverADisabledWindow)
 {
     // The file commands disable the main window before they ask their question.
