@@ -83,8 +83,7 @@ void FormLoad::Directory_Click()
         read = previewMissionFile(Directory.filePath());
     }
     const std::string none;
-    const MissionPreview preview =
-        read && !read->damaged ? *read : MissionPreview{none, none, none, none, false};
+    const MissionPreview preview = read.value_or(MissionPreview{none, none, none, none});
     const std::pair<const std::optional<std::string>*, ui::Label*> labels[] = {
         {&preview.t1, &t1}, {&preview.t4, &t4}, {&preview.t2, &t2}, {&preview.t3, &t3}};
     for (const auto& [text, label] : labels) {
@@ -92,10 +91,6 @@ void FormLoad::Directory_Click()
             // A label is given what it can show of its line, however long the line in the file.
             label->setCaption(ui::shownIn(*label, **text));
         }
-    }
-    if (read && read->damaged) {
-        // Larger than any mission: refused as a damaged file is, unread.
-        ui::msgBox(CorruptedMissionMessage, ui::MsgButtons::Ok, ui::MsgIcon::None, "Editor");
     }
 }
 

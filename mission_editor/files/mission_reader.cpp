@@ -264,13 +264,9 @@ MissionPreview previewMission(std::string_view bytes)
 std::optional<MissionPreview> previewMissionFile(const std::string& path)
 {
     std::string bytes;
-    const platform::text::ReadResult read = platform::text::readFile(path, bytes, LargestMissionFile);
-    if (read.tooLarge()) {
-        MissionPreview damaged;
-        damaged.damaged = true;
-        return damaged;
-    }
-    if (!read) {
+    // A file larger than any mission is not read: its preview is empty, as that of a file that
+    // cannot be read.
+    if (!platform::text::readFile(path, bytes, LargestMissionFile)) {
         return std::nullopt;
     }
     return previewMission(bytes);

@@ -20,13 +20,11 @@ struct MissionPreview
     std::optional<std::string> t4;
     std::optional<std::string> t2;
     std::optional<std::string> t3;
-    // The file is larger than any mission (LargestMissionFile): it is damaged and was not read;
-    // the labels show nothing.
-    bool damaged = false;
 };
 
 MissionPreview previewMission(std::string_view bytes);
-// The preview of the file at `path`; nothing when the file cannot be read.
+// The preview of the file at `path`; nothing when the file cannot be read or is larger than any
+// mission (LargestMissionFile), which is refused unread.
 std::optional<MissionPreview> previewMissionFile(const std::string& path);
 
 // Reads the bytes of a mission file into a copy of `current` whose scripts, lists and brief were

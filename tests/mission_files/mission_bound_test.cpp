@@ -68,14 +68,13 @@ TEST(MissionBound, MissionsUpToTheBoundAreSavedAndOpenedBackByteForByte)
         EXPECT_TRUE(missionFileBytes(opened) == written) << "opened back byte for byte";
         const std::optional<MissionPreview> preview = previewMissionFile(path);
         ASSERT_TRUE(preview);
-        EXPECT_FALSE(preview->damaged);
         EXPECT_EQ(preview->t1, "Nome:  Bridge at dawn ");
     }
 }
 
 // A mission whose file would be one byte beyond the bound is not saved: nothing is written and the
-// old file stays. A file of that size is damaged: refused at the open and the preview before it
-// is read, the model untouched.
+// old file stays. A file of that size is damaged: refused at the open before it is read, the model
+// untouched; its preview, unread, is empty as that of a file that cannot be read.
 TEST(MissionBound, NothingBeyondTheBoundIsSavedOrRead)
 {
     QTemporaryDir dir;
@@ -103,9 +102,7 @@ TEST(MissionBound, NothingBeyondTheBoundIsSavedOrRead)
 
     std::optional<MissionPreview> preview;
     EXPECT_LT(bytes_read::during([&] { preview = previewMissionFile(over); }), 4096u);
-    ASSERT_TRUE(preview);
-    EXPECT_TRUE(preview->damaged);
-    EXPECT_FALSE(preview->t1 || preview->t4 || preview->t2 || preview->t3);
+    EXPECT_FALSE(preview);
 }
 
 class MissionBoundDialogs : public testing::DialogTest
@@ -126,8 +123,9 @@ protected:
     FileCommands commands{model, editor, save, config, load};
 };
 
-// In the open dialog a file beyond the bound is refused as a damaged one, at the click in the list
-// (the preview shows nothing) and at Open, without being read; the editor keeps its mission.
+// In the open dialog a file beyond the bound is never read: its preview is empty, as that of a file
+// that cannot be read, with no message; Open refuses it as a damaged one; the editor keeps its
+// mission.
 TEST_F(MissionBoundDialogs, TheOpenDialogRefusesAFileBeyondTheBoundUnread)
 {
     folder.put("bridge.cfm", missionFileBytes(richMission()));
@@ -143,13 +141,14 @@ TEST_F(MissionBoundDialogs, TheOpenDialogRefusesAFileBeyondTheBoundUnread)
         pick("bridge.cfm");
         ASSERT_EQ(load.t1.caption(), "Nome:  Bridge at dawn ");
         boxes.clear();
-        boxes.acknowledge(2);
         EXPECT_LT(bytes_read::during([&] { pick(file); }), 64u * 1024);
         for (const ui::Label* label : {&load.t1, &load.t4, &load.t2, &load.t3}) {
             EXPECT_EQ(label->caption(), "");
         }
+        EXPECT_TRUE(boxes.shown().empty());
+        boxes.acknowledge();
         EXPECT_LT(bytes_read::during([&] { ui::user::click(load.LoadButton); }), 64u * 1024);
-        ASSERT_EQ(boxes.texts(), (std::vector<std::string>{CorruptedMissionMessage, CorruptedMissionMessage}));
+        ASSERT_EQ(boxes.texts(), (std::vector<std::string>{CorruptedMissionMessage}));
         for (const ui::MsgBox& box : boxes.shown()) {
             EXPECT_EQ(box.icon, ui::MsgIcon::None);
             EXPECT_EQ(box.title, "Editor");
